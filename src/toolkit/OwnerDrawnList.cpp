@@ -1,0 +1,229 @@
+#include "toolkit/OwnerDrawnList.h"
+
+#include "toolkit/Graphics.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kTextPadding = 4;
+const QColor kGridColor(220, 220, 220);
+
+// Text is drawn in the active palette's colours so that a disabled list looks like an
+// enabled one.
+void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QFont font, bool bold,
+                  const QColor &color) {
+    font.setBold(bold);
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(color);
+    const QRect area = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
+    painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, shown);
+    painter->restore();
+}
+
+void drawGrid(QPainter *painter, const QRect &rect) {
+    painter->save();
+    painter->setPen(kGridColor);
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->restore();
+}
+
+class Header : public QHeaderView {
+public:
+    explicit Header(OwnerDrawnList *list)
+        : QHeaderView(Qt::Horizontal, list)
+        , mList(list) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override {
+        if (!mList->PaintHeaderContent) {
+            QHeaderView::paintSection(painter, rect, section);
+            return;
+        }
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
+        Graphics g(*painter, rect.width(), rect.height());
+        const bool drawn = mList->PaintHeaderContent(g, section);
+        painter->restore();
+        if (drawn)
+            return;
+        drawCellText(painter, rect, mList->HeaderAt(section), font(), g.Bold(),
+                     palette().color(QPalette::Active, QPalette::ButtonText));
+        drawGrid(painter, rect);
+    }
+
+private:
+    OwnerDrawnList *mList;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(OwnerDrawnList *list)
+        : QStyledItemDelegate(list)
+        , mList(list) {}
+
+    // Rows as tight as the text allows, so a sheet of sixteen rows fits without scrolling.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(QFontMetrics(option.font).height() + 2);
+        return size;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const int row = index.row();
+        const int column = index.column();
+        const QRect rect = opt.rect;
+
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
+        Graphics g(*painter, rect.width(), rect.height());
+        const bool backgroundDrawn =
+            mList->PaintCellBackground && mList->PaintCellBackground(g, row, column);
+        painter->restore();
+
+        if (!backgroundDrawn) {
+            QStyleOptionViewItem background = opt;
+            background.text.clear();
+            background.state &= ~QStyle::State_HasFocus;
+            background.state |= QStyle::State_Enabled;
+            const QWidget *widget = opt.widget;
+            QStyle *style = widget ? widget->style() : nullptr;
+            if (style)
+                style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+        }
+
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
+        const bool textDrawn =
+            mList->PaintCellText && mList->PaintCellText(g, row, column, kTextPadding, 0);
+        painter->restore();
+
+        if (!textDrawn) {
+            const bool selected = opt.state & QStyle::State_Selected;
+            const QColor color = opt.palette.color(
+                QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
+            drawCellText(painter, rect, opt.text, opt.font, g.Bold(), color);
+        }
+        drawGrid(painter, rect);
+    }
+
+private:
+    OwnerDrawnList *mList;
+};
+
+} // namespace
+
+OwnerDrawnList::OwnerDrawnList(int columns, QWidget *parent)
+    : QTreeWidget(parent) {
+    // One look whether enabled or not: the disabled colours are the active ones.
+    QPalette colors = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        colors.setColor(QPalette::Disabled, r, colors.color(QPalette::Active, r));
+    }
+    setPalette(colors);
+    setHeader(new Header(this));
+    setItemDelegate(new CellDelegate(this));
+    setColumnCount(columns);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(false);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { emit SelectionChanged(this); });
+}
+
+void OwnerDrawnList::SetColumnWidths(const QString &widths) {
+    const QStringList parts = widths.split(u',');
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString part = column < parts.size() ? parts[column].trimmed() : QStringLiteral("*");
+        bool isNumber = false;
+        const int points = part.toInt(&isNumber);
+        if (isNumber) {
+            header()->setSectionResizeMode(column, QHeaderView::Fixed);
+            header()->resizeSection(column, points);
+        } else {
+            header()->setSectionResizeMode(column, QHeaderView::Stretch);
+        }
+    }
+}
+
+QString OwnerDrawnList::HeaderAt(int column) const {
+    return headerItem()->text(column);
+}
+
+void OwnerDrawnList::SetHeaderAt(int column, const QString &text) {
+    headerItem()->setText(column, text);
+}
+
+int OwnerDrawnList::RowCount() const {
+    return topLevelItemCount();
+}
+
+void OwnerDrawnList::AddRow(const QStringList &cells) {
+    addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+void OwnerDrawnList::RemoveAllRows() {
+    clear();
+}
+
+QString OwnerDrawnList::CellTextAt(int row, int column) const {
+    return topLevelItem(row)->text(column);
+}
+
+void OwnerDrawnList::SetCellTextAt(int row, int column, const QString &text) {
+    topLevelItem(row)->setText(column, text);
+}
+
+QVariant OwnerDrawnList::RowTagAt(int row) const {
+    return topLevelItem(row)->data(0, Qt::UserRole);
+}
+
+void OwnerDrawnList::SetRowTagAt(int row, const QVariant &tag) {
+    topLevelItem(row)->setData(0, Qt::UserRole, tag);
+}
+
+int OwnerDrawnList::SelectedRowIndex() const {
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void OwnerDrawnList::SetSelectedRowIndex(int row) {
+    QTreeWidgetItem *item = row >= 0 ? topLevelItem(row) : nullptr;
+    if (item)
+        setCurrentItem(item);
+    else
+        clearSelection();
+}
+
+QItemSelectionModel::SelectionFlags OwnerDrawnList::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const {
+    const auto command = QTreeWidget::selectionCommand(index, event);
+    if (mSelectionRequired &&
+        (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||
+         command.testFlag(QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
