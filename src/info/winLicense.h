@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+
+// The license-agreement window: the terms of use in an editable text area and an OK button
+// that closes the window. Only one is open at a time.
+class winLicense : public QWidget {
+    Q_OBJECT
+
+public:
+    winLicense();
+
+    // Construction steps, run once each and in this order by the constructor.
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    // Controls, looked up by name on every call.
+    QTextEdit *txtLicense() const;
+    QPushButton *btnOK() const;
+
+    void btnOK_Pressed(QPushButton *button);
+    void Event_Opening();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FollowEdges();
+};
+
+namespace shared {
+// The open license window, or a newly built one (visible at once) when none is open.
+::winLicense *winLicense();
+} // namespace shared

@@ -1,0 +1,50 @@
+// The Help menu's commands: the About and license windows, and the two help documents that
+// ship in the "Docs" folder beside the executable.
+#include "info/winAbout.h"
+#include "info/winLicense.h"
+#include "shell/winMain.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+// Formed anew on every request; whether the file exists is the system's business.
+bool openHelpDocument(const QString &fileName) {
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    const QString path = executableFolder.filePath(QStringLiteral("Docs/") + fileName);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return true;
+}
+
+} // namespace
+
+bool winMain::_HelpAbout_Action() {
+    ::winAbout *about = shared::winAbout();
+    if (!about)
+        return false;
+    about->show();
+    about->raise();
+    about->activateWindow();
+    return true;
+}
+
+bool winMain::_HelpLicenseAgreement_Action() {
+    ::winLicense *license = shared::winLicense();
+    if (!license)
+        return false;
+    license->show();
+    license->raise();
+    license->activateWindow();
+    return true;
+}
+
+bool winMain::_HelpRules_Action() {
+    return openHelpDocument(QStringLiteral("rules.html"));
+}
+
+bool winMain::_HelpUserGuide_Action() {
+    return openHelpDocument(QStringLiteral("guide.html"));
+}
