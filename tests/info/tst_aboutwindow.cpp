@@ -81,10 +81,12 @@ private slots:
         QCOMPARE(about->imgDonate()->Image().cacheKey(), pictureKey);
         QCOMPARE(about->lblVersionNumber()->text(), QStringLiteral("1.1.0"));
 
-        // Escape is no cancel key here.
+        // Escape is no cancel key here; Return presses OK.
         QTest::keyClick(about, Qt::Key_Escape);
         QVERIFY(about->isVisible());
-        QTest::mouseClick(about->Button1(), Qt::LeftButton);
+        QTest::keyClick(about, Qt::Key_Return);
+        QVERIFY(!about->isVisible());
+        QCOMPARE(shared::winAbout(), about);
     }
 
     void windowDesign() {
