@@ -3,15 +3,18 @@
 #include <QPainter>
 
 ImageViewer::ImageViewer(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
 }
 
-void ImageViewer::SetImage(const QImage &image) {
+void ImageViewer::SetImage(const QImage &image)
+{
     mImage = image;
     update();
 }
 
-void ImageViewer::paintEvent(QPaintEvent *) {
+void ImageViewer::paintEvent(QPaintEvent *)
+{
     if (mImage.isNull())
         return;
     QPainter painter(this);

@@ -5,7 +5,8 @@
 
 #include <QStringList>
 
-QString LicenseText() {
+QString LicenseText()
+{
     // Emoji written as code points so the variation selectors cannot get lost in an editor.
     const QStringList lines = {
         QStringLiteral(u"\U0001F4C4 Donationware License Agreement"),

@@ -4,39 +4,47 @@
 
 #include <QUrlQuery>
 
-QString maker::ProductTitle() {
+QString maker::ProductTitle()
+{
     return QStringLiteral("Talvik Pentoro");
 }
 
-QString maker::Author() {
+QString maker::Author()
+{
     return QString::fromUtf8(settings::kAuthor);
 }
 
-QString maker::ReleaseMonthYear() {
+QString maker::ReleaseMonthYear()
+{
     return QString::fromUtf8(settings::kRelease);
 }
 
-QString maker::WebsiteDomain() {
+QString maker::WebsiteDomain()
+{
     return QString::fromUtf8(settings::kDomain);
 }
 
-QUrl maker::WebsiteUrl() {
+QUrl maker::WebsiteUrl()
+{
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(WebsiteDomain());
     return url;
 }
 
-QString maker::SupportEmail() {
+QString maker::SupportEmail()
+{
     return QString::fromUtf8(settings::kEmail);
 }
 
-QUrl maker::DonationUrl() {
+QUrl maker::DonationUrl()
+{
     return DonationUrl(QString::fromUtf8(settings::kDonationHost),
                        QString::fromUtf8(settings::kDonationButtonId));
 }
 
-QUrl maker::DonationUrl(const QString &host, const QString &buttonId) {
+QUrl maker::DonationUrl(const QString &host, const QString &buttonId)
+{
     QUrl url;
     url.setScheme(QStringLiteral("https"));
     url.setHost(host);

@@ -6,26 +6,26 @@
 #include <utility>
 
 PictureItem::PictureItem(QString name)
-    : mName(std::move(name)) {
+    : mName(std::move(name))
+{
 }
 
-QImage PictureItem::Picture() {
-    if (!mLoaded) {
-        mLoaded = true;
-        mCache = QImage();
-    } else if (!mCache.isNull()) {
-        return mCache;
-    }
-    mCache = QImage(mName);
+QImage PictureItem::Picture()
+{
+    // Only a successful load is kept; a missing picture is looked for again next time.
+    if (mCache.isNull())
+        mCache = QImage(mName);
     return mCache;
 }
 
-QImage DonatePayPal() {
+QImage DonatePayPal()
+{
     static PictureItem item(QStringLiteral(":/DonatePayPal"));
     return item.Picture();
 }
 
-QImage StretchedTo(const QImage &source, const QSize &size, qreal pixelRatio) {
+QImage StretchedTo(const QImage &source, const QSize &size, qreal pixelRatio)
+{
     QImage fitted(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     fitted.setDevicePixelRatio(pixelRatio);
     fitted.fill(Qt::transparent);
@@ -35,7 +35,8 @@ QImage StretchedTo(const QImage &source, const QSize &size, qreal pixelRatio) {
     return fitted;
 }
 
-void FitPictureToViewer(ImageViewer &viewer) {
+void FitPictureToViewer(ImageViewer &viewer)
+{
     const QImage current = viewer.Image();
     if (current.isNull())
         return;

@@ -15,7 +15,6 @@ public:
 
 private:
     QString mName;
-    bool mLoaded = false;
     QImage mCache;
 };
 

@@ -27,7 +27,8 @@ QPointer<winAbout> sharedWindow;
 
 // Design sizes are points of the window's own coordinates, that is logical pixels, so the
 // text keeps its proportion to the controls on every platform. 0 keeps the standard size.
-QFont systemFont(int points, bool bold = false) {
+QFont systemFont(int points, bool bold = false)
+{
     QFont font = QApplication::font();
     if (points > 0)
         font.setPixelSize(points);
@@ -36,7 +37,8 @@ QFont systemFont(int points, bool bold = false) {
 }
 
 QLabel *addLabel(QWidget *window, const char *name, const char *style, const QRect &geometry,
-                 const QFont &font, const QString &text) {
+                 const QFont &font, const QString &text)
+{
     auto *label = new QLabel(window);
     label->setObjectName(QLatin1String(name));
     label->setStyleSheet(QLatin1String(style));
@@ -49,7 +51,8 @@ QLabel *addLabel(QWidget *window, const char *name, const char *style, const QRe
 }
 
 QPushButton *addButton(QWidget *window, const char *name, const QRect &geometry,
-                       const QString &caption) {
+                       const QString &caption)
+{
     auto *button = new QPushButton(caption, window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
@@ -60,18 +63,21 @@ QPushButton *addButton(QWidget *window, const char *name, const QRect &geometry,
 
 } // namespace
 
-QString VersionText(qint64 major, qint64 minor, qint64 bug) {
+QString VersionText(qint64 major, qint64 minor, qint64 bug)
+{
     return QString::number(major) + QLatin1Char('.') + QString::number(minor) + QLatin1Char('.') +
            QString::number(bug);
 }
 
-winAbout::winAbout() {
+winAbout::winAbout()
+{
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-void winAbout::Layout() {
+void winAbout::Layout()
+{
     setAttribute(Qt::WA_QuitOnClose, false);
     // A title bar without buttons: OK hides the window.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -80,11 +86,13 @@ void winAbout::Layout() {
     setFixedSize(kDesignSize);
 }
 
-void winAbout::CreateControls() {
+void winAbout::CreateControls()
+{
     _CreateControls0();
 }
 
-void winAbout::_CreateControls0() {
+void winAbout::_CreateControls0()
+{
     addLabel(this, "lblProgramName", kBlackText, QRect(10, 7, 212, 35), systemFont(20),
              QStringLiteral("Program Name"));
     addLabel(this, "lblVersionNumber", kBlackText, QRect(10, 54, 212, 27), systemFont(16),
@@ -115,56 +123,68 @@ void winAbout::_CreateControls0() {
     connect(license, &QPushButton::clicked, this, [this, license] { btnLicense_Pressed(license); });
 }
 
-QLabel *winAbout::lblProgramName() const {
+QLabel *winAbout::lblProgramName() const
+{
     return findChild<QLabel *>(QStringLiteral("lblProgramName"), Qt::FindDirectChildrenOnly);
 }
 
-QLabel *winAbout::lblVersionNumber() const {
+QLabel *winAbout::lblVersionNumber() const
+{
     return findChild<QLabel *>(QStringLiteral("lblVersionNumber"), Qt::FindDirectChildrenOnly);
 }
 
-QLabel *winAbout::lblCopywrite() const {
+QLabel *winAbout::lblCopywrite() const
+{
     return findChild<QLabel *>(QStringLiteral("lblCopywrite"), Qt::FindDirectChildrenOnly);
 }
 
-QPushButton *winAbout::Button1() const {
+QPushButton *winAbout::Button1() const
+{
     return findChild<QPushButton *>(QStringLiteral("Button1"), Qt::FindDirectChildrenOnly);
 }
 
-ImageViewer *winAbout::imgDonate() const {
+ImageViewer *winAbout::imgDonate() const
+{
     return findChild<ImageViewer *>(QStringLiteral("imgDonate"), Qt::FindDirectChildrenOnly);
 }
 
-QPushButton *winAbout::btnLicense() const {
+QPushButton *winAbout::btnLicense() const
+{
     return findChild<QPushButton *>(QStringLiteral("btnLicense"), Qt::FindDirectChildrenOnly);
 }
 
-QLabel *winAbout::lblLink() const {
+QLabel *winAbout::lblLink() const
+{
     return findChild<QLabel *>(QStringLiteral("lblLink"), Qt::FindDirectChildrenOnly);
 }
 
-void winAbout::Button1_Pressed(QPushButton *) {
+void winAbout::Button1_Pressed(QPushButton *)
+{
     hide();
 }
 
-bool winAbout::lblLink_MouseDown(QLabel *, qint64, qint64) {
+bool winAbout::lblLink_MouseDown(QLabel *, qint64, qint64)
+{
     QDesktopServices::openUrl(maker::WebsiteUrl());
     return false;
 }
 
-bool winAbout::imgDonate_MouseDown(ImageViewer *, qint64, qint64) {
+bool winAbout::imgDonate_MouseDown(ImageViewer *, qint64, qint64)
+{
     QDesktopServices::openUrl(maker::DonationUrl());
     return false;
 }
 
-void winAbout::btnLicense_Pressed(QPushButton *) {
+void winAbout::btnLicense_Pressed(QPushButton *)
+{
     ::winLicense *license = shared::winLicense();
     license->setVisible(true);
     license->raise();
     license->activateWindow();
 }
 
-void winAbout::Event_Opening() {
+void winAbout::Event_Opening()
+{
     lblProgramName()->setText(maker::ProductTitle());
 
     if (const ::App *app = shared::App())
@@ -179,7 +199,8 @@ void winAbout::Event_Opening() {
     FitPictureToViewer(*imgDonate());
 }
 
-bool winAbout::eventFilter(QObject *watched, QEvent *event) {
+bool winAbout::eventFilter(QObject *watched, QEvent *event)
+{
     // The link and the picture act on the press itself, not on the release.
     if (event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
@@ -191,7 +212,8 @@ bool winAbout::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void winAbout::keyPressEvent(QKeyEvent *event) {
+void winAbout::keyPressEvent(QKeyEvent *event)
+{
     // Return presses OK, as in a dialog; Escape presses nothing.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Button1()->click();
@@ -200,7 +222,8 @@ void winAbout::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-::winAbout *shared::winAbout() {
+::winAbout *shared::winAbout()
+{
     if (!sharedWindow)
         sharedWindow = new ::winAbout;
     return sharedWindow;

@@ -1,6 +1,7 @@
 #include "info/winLicense.h"
 
 #include "info/LicenseText.h"
+#include "toolkit/Anchors.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,13 +30,15 @@ QPointer<winLicense> sharedWindow;
 
 } // namespace
 
-winLicense::winLicense() {
+winLicense::winLicense()
+{
     Layout();
     CreateControls();
     Event_Opening();
 }
 
-void winLicense::Layout() {
+void winLicense::Layout()
+{
     setAttribute(Qt::WA_DeleteOnClose);
     // Not the main window: leaving it open must not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,11 +50,13 @@ void winLicense::Layout() {
     resize(kDesignSize);
 }
 
-void winLicense::CreateControls() {
+void winLicense::CreateControls()
+{
     _CreateControls0();
 }
 
-void winLicense::_CreateControls0() {
+void winLicense::_CreateControls0()
+{
     auto *text = new QTextEdit(this);
     text->setObjectName(QStringLiteral("txtLicense"));
     text->setStyleSheet(QLatin1String(kTextStyle));
@@ -79,51 +84,46 @@ void winLicense::_CreateControls0() {
     ok->setFocusPolicy(Qt::ClickFocus);
     connect(ok, &QPushButton::clicked, this, [this, ok] { btnOK_Pressed(ok); });
 
-    FollowEdges();
+    // The text area follows all four edges; the button keeps its size in the bottom-right corner.
+    text->setGeometry(0, 0, kDesignSize.width(), kDesignSize.height() - kStripHeight);
+    SetAnchors(text, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    ok->setGeometry(QRect(QPoint(kDesignSize.width() - kButtonRightMargin - kButtonSize.width(),
+                                 kDesignSize.height() - kButtonBottomMargin - kButtonSize.height()),
+                          kButtonSize));
+    SetAnchors(ok, Qt::RightEdge | Qt::BottomEdge);
 }
 
-QTextEdit *winLicense::txtLicense() const {
+QTextEdit *winLicense::txtLicense() const
+{
     return findChild<QTextEdit *>(QStringLiteral("txtLicense"), Qt::FindDirectChildrenOnly);
 }
 
-QPushButton *winLicense::btnOK() const {
+QPushButton *winLicense::btnOK() const
+{
     return findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
 }
 
-void winLicense::btnOK_Pressed(QPushButton *) {
+void winLicense::btnOK_Pressed(QPushButton *)
+{
     close();
 }
 
-void winLicense::Event_Opening() {
+void winLicense::Event_Opening()
+{
     const QString text = LicenseText();
     txtLicense()->setPlainText(text);
 }
 
-void winLicense::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    FollowEdges();
-}
-
-// The text area keeps all four edges; the button keeps its size and the right and bottom edges.
-void winLicense::FollowEdges() {
-    const QSize area = size();
-    if (QTextEdit *text = txtLicense())
-        text->setGeometry(0, 0, area.width(), area.height() - kStripHeight);
-    if (QPushButton *ok = btnOK()) {
-        const QPoint topLeft(area.width() - kButtonRightMargin - kButtonSize.width(),
-                             area.height() - kButtonBottomMargin - kButtonSize.height());
-        ok->setGeometry(QRect(topLeft, kButtonSize));
-    }
-}
-
-void winLicense::closeEvent(QCloseEvent *event) {
+void winLicense::closeEvent(QCloseEvent *event)
+{
     // A closing window is no longer the open one, even before its deferred deletion runs.
     if (sharedWindow == this)
         sharedWindow.clear();
     QWidget::closeEvent(event);
 }
 
-::winLicense *shared::winLicense() {
+::winLicense *shared::winLicense()
+{
     if (!sharedWindow) {
         sharedWindow = new ::winLicense;
         sharedWindow->show();

@@ -26,11 +26,7 @@ public:
     void Event_Opening();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-
-private:
-    void FollowEdges();
 };
 
 namespace shared {
