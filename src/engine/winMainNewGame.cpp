@@ -58,7 +58,6 @@ void winMain::SetupGame() {
         lstHumanScore()->SetRowTagAt(row, QVariant());
 
     SetTextColor(lblStatus(), Qt::black);
-    lblStatus()->setText(QStringLiteral("Welcome to Pentoro! Click Roll Dice to begin."));
     cnvDice()->Refresh(false);
 
     NewTurn();
