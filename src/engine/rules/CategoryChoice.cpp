@@ -10,7 +10,8 @@ namespace {
 
 using namespace ScoreSheet;
 
-bool IsFree(std::span<const std::int64_t> scores, std::int64_t category) {
+bool IsFree(std::span<const std::int64_t> scores, std::int64_t category)
+{
     return category < std::ssize(scores) && scores[static_cast<std::size_t>(category)] == kFree;
 }
 
@@ -23,7 +24,8 @@ constexpr std::array<std::int64_t, 7> kLowerPriority{
 } // namespace
 
 std::optional<CategoryChoice> ChooseCategory(std::span<const std::int64_t> dice,
-                                             std::span<const std::int64_t> scores) {
+                                             std::span<const std::int64_t> scores)
+{
     std::map<std::int64_t, std::int64_t> candidates;
     for (std::int64_t c = kCatOnes; c <= kCatChance; ++c) {
         if (c == kRowUpperTotal || c == kRowBonus) {

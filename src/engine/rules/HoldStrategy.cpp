@@ -1,11 +1,11 @@
 #include "engine/rules/HoldStrategy.h"
 
-#include <algorithm>
-#include <vector>
+#include "engine/rules/DiceFacts.h"
 
 namespace {
 
-HoldDecision HoldWhere(const std::array<std::int64_t, 5> &dice, HoldRule rule, auto keeps) {
+HoldDecision HoldWhere(const std::array<std::int64_t, 5> &dice, HoldRule rule, auto keeps)
+{
     HoldDecision decision{{}, rule};
     for (std::size_t i = 0; i < dice.size(); ++i) {
         decision.held[i] = keeps(dice[i]);
@@ -15,14 +15,9 @@ HoldDecision HoldWhere(const std::array<std::int64_t, 5> &dice, HoldRule rule, a
 
 } // namespace
 
-HoldDecision DecideHolds(const std::array<std::int64_t, 5> &dice) {
-    // Index 1 to 6 counts that face; a value that is no face counts nowhere.
-    std::array<int, 7> counts{};
-    for (const std::int64_t value : dice) {
-        if (value >= 1 && value <= 6) {
-            ++counts[static_cast<std::size_t>(value)];
-        }
-    }
+HoldDecision DecideHolds(const std::array<std::int64_t, 5> &dice)
+{
+    const FaceCounts counts = CountFaces(dice);
 
     for (std::int64_t face = 6; face >= 1; --face) {
         if (counts[static_cast<std::size_t>(face)] >= 3) {
@@ -30,9 +25,7 @@ HoldDecision DecideHolds(const std::array<std::int64_t, 5> &dice) {
         }
     }
 
-    std::vector<std::int64_t> distinct(dice.begin(), dice.end());
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const std::vector<std::int64_t> distinct = SortedDistinctValues(dice);
     // Strictly ascending, so adding 1 to any but the last value cannot overflow.
     for (std::size_t k = 0; k + 2 < distinct.size(); ++k) {
         const std::int64_t low = distinct[k];

@@ -1,31 +1,19 @@
 #include "engine/rules/Scoring.h"
 
+#include "engine/rules/DiceFacts.h"
 #include "engine/rules/ScoreSheet.h"
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace {
 
 using namespace ScoreSheet;
 
-// Index 1 to 6 counts that face; index 0 stays unused. A value that is no face counts nowhere.
-using FaceCounts = std::array<std::int64_t, 7>;
-
-FaceCounts CountFaces(std::span<const std::int64_t> dice) {
-    FaceCounts counts{};
-    for (const std::int64_t value : dice) {
-        if (value >= 1 && value <= 6) {
-            ++counts[static_cast<std::size_t>(value)];
-        }
-    }
-    return counts;
-}
-
 // Every value counts, faces or not. Summed as unsigned so that absurd values wrap instead of
 // overflowing.
-std::int64_t Total(std::span<const std::int64_t> dice) {
+std::int64_t Total(std::span<const std::int64_t> dice)
+{
     std::uint64_t sum = 0;
     for (const std::int64_t value : dice) {
         sum += static_cast<std::uint64_t>(value);
@@ -33,24 +21,20 @@ std::int64_t Total(std::span<const std::int64_t> dice) {
     return static_cast<std::int64_t>(sum);
 }
 
-bool AnyCountAtLeast(const FaceCounts &counts, std::int64_t least) {
+bool AnyCountAtLeast(const FaceCounts &counts, std::int64_t least)
+{
     return std::any_of(counts.begin() + 1, counts.end(),
                        [least](std::int64_t count) { return count >= least; });
 }
 
-bool AnyCountExactly(const FaceCounts &counts, std::int64_t exact) {
+bool AnyCountExactly(const FaceCounts &counts, std::int64_t exact)
+{
     return std::find(counts.begin() + 1, counts.end(), exact) != counts.end();
 }
 
 // The straights look at values, not faces: a 0 or a 7 can complete a run.
-std::vector<std::int64_t> SortedDistinctValues(std::span<const std::int64_t> dice) {
-    std::vector<std::int64_t> values(dice.begin(), dice.end());
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
-}
-
-bool HasSmallStraight(const std::vector<std::int64_t> &distinct) {
+bool HasSmallStraight(const std::vector<std::int64_t> &distinct)
+{
     static constexpr std::array<std::array<std::int64_t, 4>, 3> kRuns{
         {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}}};
     return std::any_of(kRuns.begin(), kRuns.end(), [&distinct](const auto &run) {
@@ -60,7 +44,8 @@ bool HasSmallStraight(const std::vector<std::int64_t> &distinct) {
 
 // Only the five lowest distinct values count. They are strictly ascending, so adding 1 to any
 // but the last cannot overflow.
-bool HasLargeStraight(const std::vector<std::int64_t> &distinct) {
+bool HasLargeStraight(const std::vector<std::int64_t> &distinct)
+{
     if (distinct.size() < 5) {
         return false;
     }
@@ -74,7 +59,8 @@ bool HasLargeStraight(const std::vector<std::int64_t> &distinct) {
 
 } // namespace
 
-std::int64_t CalculateScore(std::int64_t category, std::span<const std::int64_t> dice) {
+std::int64_t CalculateScore(std::int64_t category, std::span<const std::int64_t> dice)
+{
     const FaceCounts counts = CountFaces(dice);
     const std::int64_t total = Total(dice);
 

@@ -6,17 +6,20 @@ namespace {
 
 using namespace ScoreSheet;
 
-bool IsScored(std::int64_t entry) {
+bool IsScored(std::int64_t entry)
+{
     return entry >= 0;
 }
 
-bool IsCategory(std::int64_t row) {
+bool IsCategory(std::int64_t row)
+{
     return (row >= kCatOnes && row <= kCatSixes) || (row >= kCatThreeOfAKind && row <= kCatChance);
 }
 
 } // namespace
 
-std::int64_t UpperTotal(std::span<const std::int64_t> scores) {
+std::int64_t UpperTotal(std::span<const std::int64_t> scores)
+{
     std::int64_t total = 0;
     for (std::int64_t row = kCatOnes; row <= kCatSixes && row < std::ssize(scores); ++row) {
         if (IsScored(scores[static_cast<std::size_t>(row)])) {
@@ -26,11 +29,13 @@ std::int64_t UpperTotal(std::span<const std::int64_t> scores) {
     return total;
 }
 
-std::int64_t BonusFor(std::int64_t upperTotal) {
+std::int64_t BonusFor(std::int64_t upperTotal)
+{
     return upperTotal > 62 ? 35 : 0;
 }
 
-std::int64_t GrandTotal(std::span<const std::int64_t> scores) {
+std::int64_t GrandTotal(std::span<const std::int64_t> scores)
+{
     std::int64_t total = 0;
     for (std::int64_t row = 0; row < std::ssize(scores); ++row) {
         if (row == kRowUpperTotal || row == kRowGrandTotal) {
@@ -43,7 +48,8 @@ std::int64_t GrandTotal(std::span<const std::int64_t> scores) {
     return total;
 }
 
-bool IsSheetFull(std::span<const std::int64_t> scores) {
+bool IsSheetFull(std::span<const std::int64_t> scores)
+{
     for (std::int64_t row = 0; row < kRowCount; ++row) {
         if (!IsCategory(row)) {
             continue;
@@ -55,7 +61,8 @@ bool IsSheetFull(std::span<const std::int64_t> scores) {
     return true;
 }
 
-GameResult ResultOf(std::int64_t human, std::int64_t computer) {
+GameResult ResultOf(std::int64_t human, std::int64_t computer)
+{
     if (human > computer) {
         return GameResult::HumanWins;
     }
@@ -65,7 +72,8 @@ GameResult ResultOf(std::int64_t human, std::int64_t computer) {
     return GameResult::Tie;
 }
 
-std::string ResultText(std::int64_t human, std::int64_t computer) {
+std::string ResultText(std::int64_t human, std::int64_t computer)
+{
     const std::string h = std::to_string(human);
     const std::string c = std::to_string(computer);
     switch (ResultOf(human, computer)) {
@@ -79,7 +87,8 @@ std::string ResultText(std::int64_t human, std::int64_t computer) {
     return "Game Over! It's a tie at " + h + "!";
 }
 
-Rgb ResultColor(GameResult result) {
+Rgb ResultColor(GameResult result)
+{
     switch (result) {
     case GameResult::HumanWins:
         return {0, 155, 0};
