@@ -10,12 +10,14 @@ inline constexpr std::int64_t kTop = 5;
 inline constexpr std::int64_t kSide = 74;
 inline constexpr std::int64_t kCount = 5;
 
-constexpr std::int64_t Left(std::int64_t die) {
+constexpr std::int64_t Left(std::int64_t die)
+{
     return 10 + 112 * die;
 }
 
 // The die whose square holds the point, or -1.
-constexpr std::int64_t At(std::int64_t x, std::int64_t y) {
+constexpr std::int64_t At(std::int64_t x, std::int64_t y)
+{
     if (y < kTop || y > kTop + kSide)
         return -1;
     for (std::int64_t die = 0; die < kCount; ++die)

@@ -4,7 +4,8 @@
 
 #include <QCheckBox>
 
-bool winMain::cnvDice_MouseDown(Canvas *, qint64 x, qint64 y) {
+bool winMain::cnvDice_MouseDown(Canvas *, qint64 x, qint64 y)
+{
     // The hold boxes are enabled together, and only between the human's rolls.
     if (!mIsHumanTurn || !chkHold1()->isEnabled())
         return true;

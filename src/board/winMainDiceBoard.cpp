@@ -35,17 +35,20 @@ const std::vector<Pip> kPipPatterns[7] = {
 };
 
 // Half-point positions round half up to whole points, the same way for every pip.
-qint64 wholePoints(qreal value) {
+qint64 wholePoints(qreal value)
+{
     return qint64(std::floor(value + 0.5));
 }
 
 } // namespace
 
-void winMain::DrawDice() {
+void winMain::DrawDice()
+{
     cnvDice()->Refresh(false);
 }
 
-void winMain::cnvDice_Paint(Canvas *, Graphics &g) {
+void winMain::cnvDice_Paint(Canvas *, Graphics &g)
+{
     g.SetDrawingColor(Qt::white);
     g.FillRectangle(0, 0, g.Width(), g.Height());
 

@@ -8,14 +8,16 @@ const QColor kHeadingFill(210, 210, 210);
 const QColor kUpperTotalFill(255, 255, 128);
 const QColor kGrandTotalFill(128, 255, 128);
 
-bool paintHeading(Graphics &g) {
+bool paintHeading(Graphics &g)
+{
     g.SetBold(true);
     g.SetDrawingColor(kHeadingFill);
     g.FillRectangle(0, 0, g.Width(), g.Height());
     return false;
 }
 
-bool fillRow(Graphics &g, const QColor &color) {
+bool fillRow(Graphics &g, const QColor &color)
+{
     g.SetDrawingColor(color);
     g.FillRectangle(0, 0, g.Width(), g.Height());
     return true;
@@ -23,11 +25,13 @@ bool fillRow(Graphics &g, const QColor &color) {
 
 } // namespace
 
-bool winMain::lstHumanScore_PaintHeaderContent(OwnerDrawnList *, Graphics &g, qint64) {
+bool winMain::lstHumanScore_PaintHeaderContent(OwnerDrawnList *, Graphics &g, qint64)
+{
     return paintHeading(g);
 }
 
-bool winMain::lstHumanScore_PaintCellBackground(OwnerDrawnList *, Graphics &g, qint64 row, qint64) {
+bool winMain::lstHumanScore_PaintCellBackground(OwnerDrawnList *, Graphics &g, qint64 row, qint64)
+{
     if (row == kRowUpperTotal)
         return fillRow(g, kUpperTotalFill);
     if (row == kRowGrandTotal)
@@ -36,24 +40,27 @@ bool winMain::lstHumanScore_PaintCellBackground(OwnerDrawnList *, Graphics &g, q
 }
 
 bool winMain::lstHumanScore_PaintCellText(OwnerDrawnList *, Graphics &g, qint64 row, qint64, qint64,
-                                          qint64) {
+                                          qint64)
+{
     if (row == kRowUpperTotal || row == kRowGrandTotal)
         g.SetBold(true);
     return false;
 }
 
 // The computer's sheet looks exactly like the human's.
-bool winMain::lstComputerScore_PaintHeaderContent(OwnerDrawnList *list, Graphics &g,
-                                                  qint64 column) {
+bool winMain::lstComputerScore_PaintHeaderContent(OwnerDrawnList *list, Graphics &g, qint64 column)
+{
     return lstHumanScore_PaintHeaderContent(list, g, column);
 }
 
 bool winMain::lstComputerScore_PaintCellBackground(OwnerDrawnList *list, Graphics &g, qint64 row,
-                                                   qint64 column) {
+                                                   qint64 column)
+{
     return lstHumanScore_PaintCellBackground(list, g, row, column);
 }
 
 bool winMain::lstComputerScore_PaintCellText(OwnerDrawnList *list, Graphics &g, qint64 row,
-                                             qint64 column, qint64 x, qint64 y) {
+                                             qint64 column, qint64 x, qint64 y)
+{
     return lstHumanScore_PaintCellText(list, g, row, column, x, y);
 }

@@ -13,7 +13,8 @@ constexpr int kStepPeriod = 1000;
 constexpr int kScoreShownPeriod = 2500;
 } // namespace
 
-void winMain::tmrComputer_Action(Timer *timer) {
+void winMain::tmrComputer_Action(Timer *timer)
+{
     timer->SetRunMode(Timer::Off);
 
     ::winMain *window = shared::winMain();
@@ -30,13 +31,15 @@ void winMain::tmrComputer_Action(Timer *timer) {
         window->EndComputerTurn();
 }
 
-void winMain::armComputerStep(const QString &step, int period) {
+void winMain::armComputerStep(const QString &step, int period)
+{
     mTimerAction = step;
     tmrComputer()->SetPeriod(period);
     tmrComputer()->SetRunMode(Timer::Once);
 }
 
-void winMain::ComputerTurn() {
+void winMain::ComputerTurn()
+{
     mRollsLeft = 3;
     lblRollsLeftValue()->setText(QStringLiteral("3"));
     mHeldDice.fill(false);
@@ -46,7 +49,8 @@ void winMain::ComputerTurn() {
     ComputerRollAgain();
 }
 
-void winMain::ComputerRollAgain() {
+void winMain::ComputerRollAgain()
+{
     if (mRollsLeft < 1) {
         ComputerChooseAndScore();
         return;
@@ -60,17 +64,20 @@ void winMain::ComputerRollAgain() {
                     kStepPeriod);
 }
 
-void winMain::ComputerDecideAndRoll() {
+void winMain::ComputerDecideAndRoll()
+{
     ComputerDecideHolds();
     DrawDice();
     armComputerStep(QStringLiteral("ComputerRollAgain"), kStepPeriod);
 }
 
-void winMain::ComputerDecideHolds() {
+void winMain::ComputerDecideHolds()
+{
     mHeldDice = DecideHolds(mDice).held;
 }
 
-void winMain::ComputerChooseAndScore() {
+void winMain::ComputerChooseAndScore()
+{
     const std::optional<CategoryChoice> choice =
         ChooseCategory(mDice, {mComputerScores.constData(), std::size_t(mComputerScores.size())});
     // The turn order always leaves the computer a free category; without one nothing is
@@ -86,7 +93,8 @@ void winMain::ComputerChooseAndScore() {
     armComputerStep(QStringLiteral("EndComputerTurn"), kScoreShownPeriod);
 }
 
-void winMain::EndComputerTurn() {
+void winMain::EndComputerTurn()
+{
     if (CheckGameOver())
         return;
     mIsHumanTurn = true;

@@ -8,13 +8,15 @@
 #include <QPushButton>
 
 namespace {
-QList<QCheckBox *> holdBoxes(const winMain *window) {
+QList<QCheckBox *> holdBoxes(const winMain *window)
+{
     return {window->chkHold1(), window->chkHold2(), window->chkHold3(), window->chkHold4(),
             window->chkHold5()};
 }
 } // namespace
 
-void winMain::NewTurn() {
+void winMain::NewTurn()
+{
     mRollsLeft = 3;
     lblRollsLeftValue()->setText(QString::number(mRollsLeft));
     mHeldDice.fill(false);
@@ -39,13 +41,15 @@ void winMain::NewTurn() {
     DrawDice();
 }
 
-void winMain::RollDice() {
+void winMain::RollDice()
+{
     for (std::size_t i = 0; i < mDice.size(); ++i)
         if (!mHeldDice[i])
             mDice[i] = mRand->InRange(1, 6);
 }
 
-void winMain::btnRoll_Pressed(QPushButton *) {
+void winMain::btnRoll_Pressed(QPushButton *)
+{
     if (mGameOver) {
         SetupGame();
         return;
@@ -70,32 +74,39 @@ void winMain::btnRoll_Pressed(QPushButton *) {
     }
 }
 
-void winMain::holdBoxChanged(std::size_t die, const QCheckBox *box) {
+void winMain::holdBoxChanged(std::size_t die, const QCheckBox *box)
+{
     mHeldDice[die] = box->isChecked();
     DrawDice();
 }
 
-void winMain::chkHold1_ValueChanged(QCheckBox *box) {
+void winMain::chkHold1_ValueChanged(QCheckBox *box)
+{
     holdBoxChanged(0, box);
 }
 
-void winMain::chkHold2_ValueChanged(QCheckBox *box) {
+void winMain::chkHold2_ValueChanged(QCheckBox *box)
+{
     holdBoxChanged(1, box);
 }
 
-void winMain::chkHold3_ValueChanged(QCheckBox *box) {
+void winMain::chkHold3_ValueChanged(QCheckBox *box)
+{
     holdBoxChanged(2, box);
 }
 
-void winMain::chkHold4_ValueChanged(QCheckBox *box) {
+void winMain::chkHold4_ValueChanged(QCheckBox *box)
+{
     holdBoxChanged(3, box);
 }
 
-void winMain::chkHold5_ValueChanged(QCheckBox *box) {
+void winMain::chkHold5_ValueChanged(QCheckBox *box)
+{
     holdBoxChanged(4, box);
 }
 
-void winMain::lstHumanScore_SelectionChanged(OwnerDrawnList *list) {
+void winMain::lstHumanScore_SelectionChanged(OwnerDrawnList *list)
+{
     const int row = list->SelectedRowIndex();
     if (row == -1)
         return;

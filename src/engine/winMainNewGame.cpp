@@ -16,7 +16,8 @@ const char *const kRowLabels[ScoreSheet::kRowCount] = {
 
 } // namespace
 
-void winMain::SetupGame() {
+void winMain::SetupGame()
+{
     mDice = {};
     mHeldDice = {};
     mIsHumanTurn = true;

@@ -9,17 +9,20 @@
 #include <QPushButton>
 
 namespace {
-std::span<const std::int64_t> entries(const QList<std::int64_t> &scores) {
+std::span<const std::int64_t> entries(const QList<std::int64_t> &scores)
+{
     return {scores.constData(), std::size_t(scores.size())};
 }
 } // namespace
 
 std::int64_t winMain::CalculateScore(std::int64_t category,
-                                     const std::array<std::int64_t, 5> &dice) const {
+                                     const std::array<std::int64_t, 5> &dice) const
+{
     return ::CalculateScore(category, dice);
 }
 
-void winMain::UpdateTotals(std::int64_t player) {
+void winMain::UpdateTotals(std::int64_t player)
+{
     const bool human = player == kPlayerHuman;
     OwnerDrawnList *list = human ? lstHumanScore() : lstComputerScore();
     QList<std::int64_t> &scores = human ? mHumanScores : mComputerScores;
@@ -31,7 +34,8 @@ void winMain::UpdateTotals(std::int64_t player) {
     list->SetCellTextAt(kRowGrandTotal, 1, QString::number(GrandTotal(entries(scores))));
 }
 
-bool winMain::CheckGameOver() {
+bool winMain::CheckGameOver()
+{
     if (!IsSheetFull(entries(mHumanScores)) || !IsSheetFull(entries(mComputerScores)))
         return false;
 

@@ -1,15 +1,18 @@
 #include "shell/App.h"
 
 App::App(int &argc, char **argv)
-    : QApplication(argc, argv) {
+    : QApplication(argc, argv)
+{
 }
 
-void App::SetVersionData(const VersionRecord &record) {
+void App::SetVersionData(const VersionRecord &record)
+{
     mVersion = record;
     setApplicationVersion(record.ShortVersion);
     setOrganizationName(record.LongVersion);
 }
 
-::App *shared::App() {
+::App *shared::App()
+{
     return qobject_cast<::App *>(QCoreApplication::instance());
 }

@@ -12,7 +12,8 @@ struct ItemDesign {
     QAction::MenuRole role = QAction::NoRole;
 };
 
-QMenu *appendMenu(MainMenuBar *bar, const char *name, const char *text) {
+QMenu *appendMenu(MainMenuBar *bar, const char *name, const char *text)
+{
     auto *menu = new QMenu(bar);
     QAction *node = menu->menuAction();
     node->setObjectName(QLatin1String(name));
@@ -24,13 +25,15 @@ QMenu *appendMenu(MainMenuBar *bar, const char *name, const char *text) {
 }
 
 // "Cmd+Q" means the platform's command key with Q, which Qt spells Ctrl.
-QKeySequence shortcutFrom(const QString &text) {
+QKeySequence shortcutFrom(const QString &text)
+{
     QString portable = text;
     portable.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
     return QKeySequence(portable, QKeySequence::PortableText);
 }
 
-void appendItems(MainMenuBar *bar, const char *menuName, std::initializer_list<ItemDesign> items) {
+void appendItems(MainMenuBar *bar, const char *menuName, std::initializer_list<ItemDesign> items)
+{
     for (const ItemDesign &design : items) {
         const QString text = QString::fromUtf8(design.text);
         QMenu *menu = nullptr;
@@ -53,18 +56,21 @@ QPointer<MainMenuBar> sharedMenuBar;
 
 } // namespace
 
-MainMenuBar::MainMenuBar() {
+MainMenuBar::MainMenuBar()
+{
     Untitled0();
     Untitled1();
     Untitled2();
 }
 
-void MainMenuBar::Untitled0() {
+void MainMenuBar::Untitled0()
+{
     appendMenu(this, "FileMenu", "&File");
     appendItems(this, "FileMenu", {{"FileQuit", "&Quit", "Cmd+Q", QAction::QuitRole}});
 }
 
-void MainMenuBar::Untitled1() {
+void MainMenuBar::Untitled1()
+{
     appendMenu(this, "EditMenu", "&Edit");
     appendItems(this, "EditMenu",
                 {{"EditUndo", "&Undo", "Cmd+Z"},
@@ -77,7 +83,8 @@ void MainMenuBar::Untitled1() {
                  {"EditSelectAll", "Select &All", "Cmd+A"}});
 }
 
-void MainMenuBar::Untitled2() {
+void MainMenuBar::Untitled2()
+{
     appendMenu(this, "HelpMenu", "&Help");
     appendItems(this, "HelpMenu",
                 {{"HelpRules", "Rules", ""},
@@ -87,11 +94,13 @@ void MainMenuBar::Untitled2() {
                  {"HelpLicenseAgreement", "License Agreement", ""}});
 }
 
-QAction *MainMenuBar::FindNode(const QString &name) const {
+QAction *MainMenuBar::FindNode(const QString &name) const
+{
     return findChild<QAction *>(name);
 }
 
-::MainMenuBar *shared::MainMenuBar() {
+::MainMenuBar *shared::MainMenuBar()
+{
     if (!sharedMenuBar)
         sharedMenuBar = new ::MainMenuBar;
     return sharedMenuBar;

@@ -17,19 +17,22 @@ int gExitStatus = 0;
 
 } // namespace
 
-void Startup::SetArguments(int argc, char **argv) {
+void Startup::SetArguments(int argc, char **argv)
+{
     gArgc = argc;
     gArgv = argv;
 }
 
-void Startup::_Main() {
+void Startup::_Main()
+{
     _EarlyStartup();
     // Qt has finished its own initialisation once the application object exists.
     _LateStartup();
     gExitStatus = QCoreApplication::exec();
 }
 
-void Startup::_EarlyStartup() {
+void Startup::_EarlyStartup()
+{
     // Qt 6 always draws for high-resolution screens and follows the system's dark
     // appearance through the platform palette, so both switches are on by default.
     // The roll button is a styled QPushButton: there is no control library to bind.
@@ -38,11 +41,13 @@ void Startup::_EarlyStartup() {
     _ApplicationAddMenuHandlers();
 }
 
-void Startup::_InitFileTypes() {
+void Startup::_InitFileTypes()
+{
     // The game opens no documents.
 }
 
-void Startup::_NewAppInstance() {
+void Startup::_NewAppInstance()
+{
     gApp = std::make_unique<App>(gArgc, gArgv);
     gApp->SetVersionData(
         {1, 1, 0, 0, 3, QStringLiteral("Talvik Software"), QStringLiteral("1.1.0.0"), QString()});
@@ -51,23 +56,28 @@ void Startup::_NewAppInstance() {
     shared::MainMenuBar();
 }
 
-void Startup::_ApplicationAddMenuHandlers() {
+void Startup::_ApplicationAddMenuHandlers()
+{
     // Every command is answered by the main window.
 }
 
-void Startup::_LateStartup() {
+void Startup::_LateStartup()
+{
     _MakeDefaultView();
 }
 
-void Startup::_MakeDefaultView() {
+void Startup::_MakeDefaultView()
+{
     shared::winMain();
 }
 
-int Startup::ExitStatus() {
+int Startup::ExitStatus()
+{
     return gExitStatus;
 }
 
-void Startup::Finish() {
+void Startup::Finish()
+{
     // Windows outliving the application object would be destroyed without it.
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets())

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     Startup::SetArguments(argc, argv);
     Startup::_Main();
     const int status = Startup::ExitStatus();

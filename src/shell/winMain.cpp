@@ -18,7 +18,8 @@ QPointer<winMain> sharedWindow;
 winMain::winMain() = default;
 winMain::~winMain() = default;
 
-void winMain::Layout() {
+void winMain::Layout()
+{
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
@@ -40,27 +41,32 @@ void winMain::Layout() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void winMain::CreateControls() {
+void winMain::CreateControls()
+{
     _CreateControls0();
 }
 
-void winMain::Event_Opening() {
+void winMain::Event_Opening()
+{
     EditMenu()->setEnabled(false);
     EditMenu()->setVisible(false);
     mRand = std::make_unique<Random>();
     SetupGame();
 }
 
-void winMain::Event_Closing() {
+void winMain::Event_Closing()
+{
     QCoreApplication::exit(0);
 }
 
-void winMain::closeEvent(QCloseEvent *event) {
+void winMain::closeEvent(QCloseEvent *event)
+{
     Event_Closing();
     event->accept();
 }
 
-::winMain *shared::winMain() {
+::winMain *shared::winMain()
+{
     if (!sharedWindow) {
         auto *window = new ::winMain;
         // Registered before it opens, so code running during the opening finds this window.

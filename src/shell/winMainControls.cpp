@@ -24,7 +24,8 @@ const QString kRollButtonStyle = QStringLiteral(
     "QPushButton:disabled { background-color: rgb(224, 224, 224); color: rgb(176, 176, 176); }");
 
 // Sizes are in the window's own points, the unit of every position and size here.
-QFont systemFont(int points, bool bold) {
+QFont systemFont(int points, bool bold)
+{
     QFont font = QApplication::font();
     font.setPixelSize(points);
     font.setBold(bold);
@@ -34,7 +35,8 @@ QFont systemFont(int points, bool bold) {
 }
 
 template <typename Control>
-Control *place(Control *control, const char *name, QRect box, Qt::Edges anchors, QFont font) {
+Control *place(Control *control, const char *name, QRect box, Qt::Edges anchors, QFont font)
+{
     control->setObjectName(QLatin1String(name));
     control->setGeometry(box);
     SetAnchors(control, anchors);
@@ -44,7 +46,8 @@ Control *place(Control *control, const char *name, QRect box, Qt::Edges anchors,
 }
 
 QLabel *addLabel(QWidget *content, const char *name, QRect box, Qt::Edges anchors, int points,
-                 bool bold, const char *text) {
+                 bool bold, const char *text)
+{
     auto *label = new QLabel(content);
     SetTextColor(label, Qt::black);
     label->setAutoFillBackground(true);
@@ -59,7 +62,8 @@ QLabel *addLabel(QWidget *content, const char *name, QRect box, Qt::Edges anchor
     return label;
 }
 
-OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::Edges anchors) {
+OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::Edges anchors)
+{
     auto *list = place(new OwnerDrawnList(2, content), name, box, anchors, systemFont(13, false));
     // A click may focus a list (it shows a focus ring), but Tab never lands on one.
     list->setFocusPolicy(Qt::ClickFocus);
@@ -67,7 +71,8 @@ OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::
     return list;
 }
 
-QCheckBox *addHoldBox(QWidget *content, const char *name, int left) {
+QCheckBox *addHoldBox(QWidget *content, const char *name, int left)
+{
     auto *box = place(new QCheckBox(QStringLiteral("Hold"), content), name,
                       QRect(left, 477, 60, 20), kLeftBottom, systemFont(13, true));
     box->setEnabled(false);
@@ -76,7 +81,8 @@ QCheckBox *addHoldBox(QWidget *content, const char *name, int left) {
 
 } // namespace
 
-void winMain::_CreateControls0() {
+void winMain::_CreateControls0()
+{
     QWidget *content = centralWidget();
 
     addLabel(content, "lblYourScore", {20, 10, 250, 20}, kLeftTop, 13, true, "Your Score");
@@ -147,7 +153,8 @@ void winMain::_CreateControls0() {
 }
 
 namespace {
-template <typename Control> Control *control(const QMainWindow *window, const char *name) {
+template <typename Control> Control *control(const QMainWindow *window, const char *name)
+{
     const QWidget *content = window ? window->centralWidget() : nullptr;
     return content ? content->findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly)
                    : nullptr;

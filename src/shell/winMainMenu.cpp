@@ -3,7 +3,8 @@
 
 #include <QCoreApplication>
 
-QAction *winMain::menuItem(const char *name) const {
+QAction *winMain::menuItem(const char *name) const
+{
     const auto *bar = qobject_cast<const MainMenuBar *>(menuBar());
     return bar ? bar->FindNode(QLatin1String(name)) : nullptr;
 }
@@ -28,7 +29,8 @@ QAction *winMain::FileMenu() const { return menuItem("FileMenu"); }
 QAction *winMain::FileQuit() const { return menuItem("FileQuit"); }
 // clang-format on
 
-void winMain::AddMenuHandlers(QObject *target) {
+void winMain::AddMenuHandlers(QObject *target)
+{
     auto *window = qobject_cast<winMain *>(target);
     Q_ASSERT(window);
     const std::pair<QAction *, bool (winMain::*)()> bindings[] = {
@@ -42,7 +44,8 @@ void winMain::AddMenuHandlers(QObject *target) {
         connect(item, &QAction::triggered, window, [window, handler] { (window->*handler)(); });
 }
 
-bool winMain::_FileQuit_Action() {
+bool winMain::_FileQuit_Action()
+{
     QCoreApplication::exit(0);
     return true;
 }

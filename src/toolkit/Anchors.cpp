@@ -16,11 +16,13 @@ struct Anchoring {
 class AnchorKeeper : public QObject {
 public:
     explicit AnchorKeeper(QWidget *parent)
-        : QObject(parent) {
+        : QObject(parent)
+    {
         parent->installEventFilter(this);
     }
 
-    static AnchorKeeper *of(const QWidget *parent) {
+    static AnchorKeeper *of(const QWidget *parent)
+    {
         // No meta-object of its own, so look it up by its C++ type.
         for (QObject *child : parent->children())
             if (auto *keeper = dynamic_cast<AnchorKeeper *>(child))
@@ -30,7 +32,8 @@ public:
 
     QHash<const QWidget *, Anchoring> anchored;
 
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
         if (event->type() == QEvent::Resize) {
             const QSize area = static_cast<QWidget *>(watched)->size();
             for (auto it = anchored.cbegin(); it != anchored.cend(); ++it)
@@ -40,7 +43,8 @@ public:
     }
 
 private:
-    static void place(QWidget *control, const Anchoring &a, const QSize &area) {
+    static void place(QWidget *control, const Anchoring &a, const QSize &area)
+    {
         int left = a.distances.left();
         int width = a.size.width();
         if (a.edges & Qt::RightEdge) {
@@ -63,7 +67,8 @@ private:
 
 } // namespace
 
-void SetAnchors(QWidget *control, Qt::Edges edges) {
+void SetAnchors(QWidget *control, Qt::Edges edges)
+{
     QWidget *parent = control->parentWidget();
     if (!parent)
         return;
@@ -80,7 +85,8 @@ void SetAnchors(QWidget *control, Qt::Edges edges) {
                      [keeper, control] { keeper->anchored.remove(control); });
 }
 
-Qt::Edges AnchorsOf(const QWidget *control) {
+Qt::Edges AnchorsOf(const QWidget *control)
+{
     const QWidget *parent = control->parentWidget();
     const AnchorKeeper *keeper = parent ? AnchorKeeper::of(parent) : nullptr;
     return keeper ? keeper->anchored.value(control).edges : Qt::Edges();

@@ -5,14 +5,17 @@
 Graphics::Graphics(QPainter &painter, qreal width, qreal height)
     : mPainter(painter)
     , mWidth(width)
-    , mHeight(height) {
+    , mHeight(height)
+{
 }
 
-void Graphics::FillRectangle(qreal x, qreal y, qreal width, qreal height) {
+void Graphics::FillRectangle(qreal x, qreal y, qreal width, qreal height)
+{
     mPainter.fillRect(QRectF(x, y, width, height), mColor);
 }
 
-void Graphics::DrawRectangle(qreal x, qreal y, qreal width, qreal height) {
+void Graphics::DrawRectangle(qreal x, qreal y, qreal width, qreal height)
+{
     mPainter.save();
     mPainter.setRenderHint(QPainter::Antialiasing, false);
     mPainter.setPen(QPen(mColor, 1.0));
@@ -21,7 +24,8 @@ void Graphics::DrawRectangle(qreal x, qreal y, qreal width, qreal height) {
     mPainter.restore();
 }
 
-void Graphics::FillOval(qreal x, qreal y, qreal width, qreal height) {
+void Graphics::FillOval(qreal x, qreal y, qreal width, qreal height)
+{
     mPainter.save();
     mPainter.setRenderHint(QPainter::Antialiasing, true);
     mPainter.setPen(Qt::NoPen);

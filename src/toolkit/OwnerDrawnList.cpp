@@ -14,7 +14,8 @@ const QColor kGridColor(220, 220, 220);
 // Text is drawn in the active palette's colours so that a disabled list looks like an
 // enabled one.
 void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QFont font, bool bold,
-                  const QColor &color) {
+                  const QColor &color)
+{
     font.setBold(bold);
     painter->save();
     painter->setFont(font);
@@ -25,7 +26,8 @@ void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QFo
     painter->restore();
 }
 
-void drawGrid(QPainter *painter, const QRect &rect) {
+void drawGrid(QPainter *painter, const QRect &rect)
+{
     painter->save();
     painter->setPen(kGridColor);
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -37,10 +39,13 @@ class Header : public QHeaderView {
 public:
     explicit Header(OwnerDrawnList *list)
         : QHeaderView(Qt::Horizontal, list)
-        , mList(list) {}
+        , mList(list)
+    {
+    }
 
 protected:
-    void paintSection(QPainter *painter, const QRect &rect, int section) const override {
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override
+    {
         if (!mList->PaintHeaderContent) {
             QHeaderView::paintSection(painter, rect, section);
             return;
@@ -66,17 +71,21 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(OwnerDrawnList *list)
         : QStyledItemDelegate(list)
-        , mList(list) {}
+        , mList(list)
+    {
+    }
 
     // Rows as tight as the text allows, so a sheet of sixteen rows fits without scrolling.
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(QFontMetrics(option.font).height() + 2);
         return size;
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override {
+               const QModelIndex &index) const override
+    {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const int row = index.row();
@@ -125,7 +134,8 @@ private:
 } // namespace
 
 OwnerDrawnList::OwnerDrawnList(int columns, QWidget *parent)
-    : QTreeWidget(parent) {
+    : QTreeWidget(parent)
+{
     // One look whether enabled or not: the disabled colours are the active ones.
     QPalette colors = palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -154,7 +164,8 @@ OwnerDrawnList::OwnerDrawnList(int columns, QWidget *parent)
             [this] { emit SelectionChanged(this); });
 }
 
-void OwnerDrawnList::SetColumnWidths(const QString &widths) {
+void OwnerDrawnList::SetColumnWidths(const QString &widths)
+{
     const QStringList parts = widths.split(u',');
     for (int column = 0; column < columnCount(); ++column) {
         const QString part = column < parts.size() ? parts[column].trimmed() : QStringLiteral("*");
@@ -169,48 +180,59 @@ void OwnerDrawnList::SetColumnWidths(const QString &widths) {
     }
 }
 
-QString OwnerDrawnList::HeaderAt(int column) const {
+QString OwnerDrawnList::HeaderAt(int column) const
+{
     return headerItem()->text(column);
 }
 
-void OwnerDrawnList::SetHeaderAt(int column, const QString &text) {
+void OwnerDrawnList::SetHeaderAt(int column, const QString &text)
+{
     headerItem()->setText(column, text);
 }
 
-int OwnerDrawnList::RowCount() const {
+int OwnerDrawnList::RowCount() const
+{
     return topLevelItemCount();
 }
 
-void OwnerDrawnList::AddRow(const QStringList &cells) {
+void OwnerDrawnList::AddRow(const QStringList &cells)
+{
     addTopLevelItem(new QTreeWidgetItem(cells));
 }
 
-void OwnerDrawnList::RemoveAllRows() {
+void OwnerDrawnList::RemoveAllRows()
+{
     clear();
 }
 
-QString OwnerDrawnList::CellTextAt(int row, int column) const {
+QString OwnerDrawnList::CellTextAt(int row, int column) const
+{
     return topLevelItem(row)->text(column);
 }
 
-void OwnerDrawnList::SetCellTextAt(int row, int column, const QString &text) {
+void OwnerDrawnList::SetCellTextAt(int row, int column, const QString &text)
+{
     topLevelItem(row)->setText(column, text);
 }
 
-QVariant OwnerDrawnList::RowTagAt(int row) const {
+QVariant OwnerDrawnList::RowTagAt(int row) const
+{
     return topLevelItem(row)->data(0, Qt::UserRole);
 }
 
-void OwnerDrawnList::SetRowTagAt(int row, const QVariant &tag) {
+void OwnerDrawnList::SetRowTagAt(int row, const QVariant &tag)
+{
     topLevelItem(row)->setData(0, Qt::UserRole, tag);
 }
 
-int OwnerDrawnList::SelectedRowIndex() const {
+int OwnerDrawnList::SelectedRowIndex() const
+{
     const QList<QTreeWidgetItem *> selected = selectedItems();
     return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
 }
 
-void OwnerDrawnList::SetSelectedRowIndex(int row) {
+void OwnerDrawnList::SetSelectedRowIndex(int row)
+{
     QTreeWidgetItem *item = row >= 0 ? topLevelItem(row) : nullptr;
     if (item)
         setCurrentItem(item);
@@ -219,7 +241,8 @@ void OwnerDrawnList::SetSelectedRowIndex(int row) {
 }
 
 QItemSelectionModel::SelectionFlags OwnerDrawnList::selectionCommand(const QModelIndex &index,
-                                                                     const QEvent *event) const {
+                                                                     const QEvent *event) const
+{
     const auto command = QTreeWidget::selectionCommand(index, event);
     if (mSelectionRequired &&
         (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
-void SetTextColor(QWidget *control, const QColor &color) {
+void SetTextColor(QWidget *control, const QColor &color)
+{
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, color);
     control->setPalette(palette);
 }
 
-QColor TextColor(const QWidget *control) {
+QColor TextColor(const QWidget *control)
+{
     return control->palette().color(QPalette::WindowText);
 }

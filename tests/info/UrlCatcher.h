@@ -11,11 +11,13 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
-    UrlCatcher() {
+    UrlCatcher()
+    {
         for (const char *scheme : {"file", "http", "https"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
     }
-    ~UrlCatcher() override {
+    ~UrlCatcher() override
+    {
         for (const char *scheme : {"file", "http", "https"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-template <typename Window> int visibleWindows() {
+template <typename Window> int visibleWindows()
+{
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (qobject_cast<Window *>(widget) && widget->isVisible())
@@ -32,7 +33,8 @@ template <typename Window> int visibleWindows() {
 }
 
 // Four differently coloured quadrants show where each part of the source ends up.
-QImage quadrants(const QSize &size) {
+QImage quadrants(const QSize &size)
+{
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     const int w = size.width() / 2;
@@ -44,7 +46,8 @@ QImage quadrants(const QSize &size) {
     return image;
 }
 
-bool hasPixel(const QImage &image, const std::function<bool(QColor)> &match) {
+bool hasPixel(const QImage &image, const std::function<bool(QColor)> &match)
+{
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (match(image.pixelColor(x, y)))
@@ -60,7 +63,8 @@ class TestAboutWindow : public QObject {
 private slots:
     // Built hidden on the first call; showing, OK and showing again keep the one window with
     // the contents its opening gave it.
-    void oneWindowBuiltOnceAndOnlyHidden() {
+    void oneWindowBuiltOnceAndOnlyHidden()
+    {
         winAbout *about = shared::winAbout();
         QVERIFY(about);
         QVERIFY(!about->isVisible());
@@ -89,7 +93,8 @@ private slots:
         QCOMPARE(shared::winAbout(), about);
     }
 
-    void windowDesign() {
+    void windowDesign()
+    {
         winAbout *about = shared::winAbout();
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QCOMPARE(about->size(), QSize(234, 398));
@@ -119,7 +124,8 @@ private slots:
         QCOMPARE(about->lblLink()->text(), maker::WebsiteDomain());
     }
 
-    void texts() {
+    void texts()
+    {
         winAbout *about = shared::winAbout();
         QCOMPARE(about->lblProgramName()->text(), QStringLiteral("Talvik Pentoro"));
         QCOMPARE(about->lblVersionNumber()->text(), QStringLiteral("1.1.0"));
@@ -132,7 +138,8 @@ private slots:
                               QStringLiteral("Copywrite by: ") + maker::Author()}));
     }
 
-    void versionText_data() {
+    void versionText_data()
+    {
         QTest::addColumn<qint64>("major");
         QTest::addColumn<qint64>("minor");
         QTest::addColumn<qint64>("bug");
@@ -142,7 +149,8 @@ private slots:
         QTest::newRow("two digits") << qint64(2) << qint64(10) << qint64(3) << "2.10.3";
         QTest::newRow("no grouping") << qint64(12345) << qint64(0) << qint64(7) << "12345.0.7";
     }
-    void versionText() {
+    void versionText()
+    {
         QFETCH(qint64, major);
         QFETCH(qint64, minor);
         QFETCH(qint64, bug);
@@ -154,13 +162,15 @@ private slots:
 
     // The whole picture is stretched over the viewer, each axis on its own: nothing cropped,
     // nothing padded, whatever the source's size or shape.
-    void pictureFitsTheViewer_data() {
+    void pictureFitsTheViewer_data()
+    {
         QTest::addColumn<QSize>("source");
         QTest::newRow("larger") << QSize(400, 300);
         QTest::newRow("exact") << QSize(190, 105);
         QTest::newRow("square") << QSize(60, 60);
     }
-    void pictureFitsTheViewer() {
+    void pictureFitsTheViewer()
+    {
         QFETCH(QSize, source);
         ImageViewer viewer;
         viewer.resize(190, 105);
@@ -183,7 +193,8 @@ private slots:
         QCOMPARE(shown.pixelColor(187, 102), QColor(Qt::yellow));
     }
 
-    void emptyViewerStaysEmpty() {
+    void emptyViewerStaysEmpty()
+    {
         ImageViewer viewer;
         viewer.resize(190, 105);
         FitPictureToViewer(viewer);
@@ -192,7 +203,8 @@ private slots:
 
     // Without a donation picture the window still opens with all its texts and an empty
     // viewer.
-    void openingWithoutPicture() {
+    void openingWithoutPicture()
+    {
         winAbout about;
         about.imgDonate()->SetImage(QImage());
         about.lblVersionNumber()->setText(QString());
@@ -204,7 +216,8 @@ private slots:
 
     // A load that finds nothing keeps nothing and is tried again; a successful load is kept
     // for the rest of the run.
-    void pictureItemCachesOnlySuccess() {
+    void pictureItemCachesOnlySuccess()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.png"));
         PictureItem item(path);
@@ -218,7 +231,8 @@ private slots:
         QCOMPARE(item.Picture().cacheKey(), loaded.cacheKey());
     }
 
-    void donationPictureShipsWithTheProgram() {
+    void donationPictureShipsWithTheProgram()
+    {
         const QImage picture = DonatePayPal();
         QVERIFY(!picture.isNull());
         QCOMPARE(DonatePayPal().cacheKey(), picture.cacheKey());
@@ -228,7 +242,8 @@ private slots:
 
     // A press on the link or the picture opens its address at once, without waiting for the
     // release; a press elsewhere opens nothing.
-    void pressesOpenTheAddresses() {
+    void pressesOpenTheAddresses()
+    {
         UrlCatcher catcher;
         winAbout *about = shared::winAbout();
         about->show();
@@ -251,7 +266,8 @@ private slots:
         about->hide();
     }
 
-    void addresses() {
+    void addresses()
+    {
         const QUrl site = maker::WebsiteUrl();
         QCOMPARE(site.scheme(), QStringLiteral("http"));
         QCOMPARE(site.host(), maker::WebsiteDomain());
@@ -276,7 +292,8 @@ private slots:
 
     // The license button builds the license window when none is open and otherwise shows the
     // open one; the About window stays up either way.
-    void licenseButtonShowsTheOneLicenseWindow() {
+    void licenseButtonShowsTheOneLicenseWindow()
+    {
         winAbout *about = shared::winAbout();
         about->show();
         QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
@@ -303,7 +320,8 @@ private slots:
     }
 
     // Fixed text colours: black labels and a blue link, also when the system palette is dark.
-    void fixedColoursInDarkAppearance() {
+    void fixedColoursInDarkAppearance()
+    {
         const QPalette original = QApplication::palette();
         QPalette dark = original;
         dark.setColor(QPalette::Window, QColor(40, 40, 40));

@@ -15,7 +15,8 @@
 
 namespace {
 
-template <typename Window> int visibleWindows() {
+template <typename Window> int visibleWindows()
+{
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (qobject_cast<Window *>(widget) && widget->isVisible())
@@ -23,7 +24,8 @@ template <typename Window> int visibleWindows() {
     return count;
 }
 
-QAction *helpItem(const QString &name) {
+QAction *helpItem(const QString &name)
+{
     winMain *window = shared::winMain();
     if (name == QLatin1String("HelpRules"))
         return window->HelpRules();
@@ -42,7 +44,8 @@ class TestHelpMenu : public QObject {
 private slots:
     // Each choice hands the system the file address of its document in the "Docs" folder
     // beside the executable, once per choice.
-    void documentsBesideTheExecutable_data() {
+    void documentsBesideTheExecutable_data()
+    {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("file");
         QTest::newRow("rules") << "HelpRules"
@@ -50,7 +53,8 @@ private slots:
         QTest::newRow("user guide") << "HelpUserGuide"
                                     << "guide.html";
     }
-    void documentsBesideTheExecutable() {
+    void documentsBesideTheExecutable()
+    {
         QFETCH(QString, item);
         QFETCH(QString, file);
         UrlCatcher catcher;
@@ -65,7 +69,8 @@ private slots:
         QVERIFY(expected.isLocalFile());
     }
 
-    void handlersReportHandled() {
+    void handlersReportHandled()
+    {
         UrlCatcher catcher;
         winMain *window = shared::winMain();
         QVERIFY(window->_HelpRules_Action());
@@ -78,7 +83,8 @@ private slots:
     }
 
     // About shows the one About window, modeless; after OK hid it, About shows the same one.
-    void aboutShowsTheSameWindow() {
+    void aboutShowsTheSameWindow()
+    {
         QAction *about = helpItem(QStringLiteral("HelpAbout"));
         about->trigger();
         winAbout *window = shared::winAbout();
@@ -99,7 +105,8 @@ private slots:
 
     // License Agreement leaves one license window open; after its OK the next choice builds
     // a new one with the full text.
-    void licenseAgreementShowsOneWindow() {
+    void licenseAgreementShowsOneWindow()
+    {
         QAction *license = helpItem(QStringLiteral("HelpLicenseAgreement"));
         license->trigger();
         QPointer<winLicense> first = shared::winLicense();

@@ -14,7 +14,8 @@
 
 namespace {
 
-QList<winLicense *> visibleLicenseWindows() {
+QList<winLicense *> visibleLicenseWindows()
+{
     QList<winLicense *> found;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (auto *window = qobject_cast<winLicense *>(widget); window && window->isVisible())
@@ -23,21 +24,25 @@ QList<winLicense *> visibleLicenseWindows() {
 }
 
 // Lets the deferred deletion of a closed window happen.
-void flushDeletes() {
+void flushDeletes()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QList<uint> codePoints(const QString &text) {
+QList<uint> codePoints(const QString &text)
+{
     return text.toUcs4();
 }
 
-bool near(QColor actual, QColor expected) {
+bool near(QColor actual, QColor expected)
+{
     return qAbs(actual.red() - expected.red()) <= 2 &&
            qAbs(actual.green() - expected.green()) <= 2 &&
            qAbs(actual.blue() - expected.blue()) <= 2;
 }
 
-bool hasPixelNear(const QImage &image, QColor expected) {
+bool hasPixelNear(const QImage &image, QColor expected)
+{
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (near(image.pixelColor(x, y), expected))
@@ -51,7 +56,8 @@ class TestLicenseWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         for (winLicense *window : visibleLicenseWindows())
             window->close();
         flushDeletes();
@@ -59,7 +65,8 @@ private slots:
 
     // 22 lines, 21 line endings, none at either end, and the blocks separated by single
     // empty lines.
-    void textHasTwentyTwoLines() {
+    void textHasTwentyTwoLines()
+    {
         const QString text = LicenseText();
         QCOMPARE(text.count(EndOfLine()), 21);
         QVERIFY(!text.startsWith(EndOfLine()));
@@ -81,7 +88,8 @@ private slots:
     }
 
     // Each emoji prefix is exactly its code points, variation selector or not, then one space.
-    void emojiPrefixes_data() {
+    void emojiPrefixes_data()
+    {
         QTest::addColumn<int>("line");
         QTest::addColumn<QList<uint>>("prefix");
         QTest::addColumn<QString>("rest");
@@ -95,7 +103,8 @@ private slots:
         QTest::newRow("web site") << 21 << QList<uint>{0x1F310} << maker::WebsiteDomain();
         QTest::newRow("e-mail") << 22 << QList<uint>{0x2709, 0xFE0F} << maker::SupportEmail();
     }
-    void emojiPrefixes() {
+    void emojiPrefixes()
+    {
         QFETCH(int, line);
         QFETCH(QList<uint>, prefix);
         QFETCH(QString, rest);
@@ -106,7 +115,8 @@ private slots:
     }
 
     // The first request builds a visible window at its design size holding the full text.
-    void firstRequestBuildsTheWindow() {
+    void firstRequestBuildsTheWindow()
+    {
         winLicense *window = shared::winLicense();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -132,7 +142,8 @@ private slots:
     }
 
     // A request while the window is open returns it as it is: no second window, edits kept.
-    void requestWhileOpenKeepsEdits() {
+    void requestWhileOpenKeepsEdits()
+    {
         winLicense *window = shared::winLicense();
         QTextEdit *text = window->txtLicense();
         text->moveCursor(QTextCursor::End);
@@ -150,7 +161,8 @@ private slots:
 
     // OK closes the window for good; the next request builds a fresh one, whatever the old
     // one's size or edits were.
-    void okClosesAndNextRequestStartsFresh() {
+    void okClosesAndNextRequestStartsFresh()
+    {
         QPointer<winLicense> first = shared::winLicense();
         first->resize(300, 200);
         first->txtLicense()->setPlainText(QStringLiteral("scribbled over"));
@@ -172,14 +184,16 @@ private slots:
 
     // The text area follows all four edges, the button keeps its size and its margins to the
     // right and bottom edges, and the window keeps within its size limits.
-    void controlsFollowTheEdges_data() {
+    void controlsFollowTheEdges_data()
+    {
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("actual");
         QTest::newRow("larger") << QSize(800, 700) << QSize(800, 700);
         QTest::newRow("smaller") << QSize(300, 200) << QSize(300, 200);
         QTest::newRow("below minimum") << QSize(10, 20) << QSize(64, 64);
     }
-    void controlsFollowTheEdges() {
+    void controlsFollowTheEdges()
+    {
         QFETCH(QSize, requested);
         QFETCH(QSize, actual);
         winLicense *window = shared::winLicense();
@@ -192,7 +206,8 @@ private slots:
     }
 
     // Black on white and black on light green, also when the system palette is dark.
-    void fixedColoursInDarkAppearance() {
+    void fixedColoursInDarkAppearance()
+    {
         const QPalette original = QApplication::palette();
         QPalette dark = original;
         dark.setColor(QPalette::Window, QColor(40, 40, 40));

@@ -21,7 +21,8 @@ const Values kAllCategories{kCatOnes,      kCatTwos,          kCatThrees,       
 // A sheet on which only the given categories are free. The scored ones hold points that no
 // choice would produce, and the total and bonus rows stay -1 as on a new sheet, so picking any
 // of them would show.
-Values SheetWithFree(const Values &free) {
+Values SheetWithFree(const Values &free)
+{
     Values scores(kRowCount, kFree);
     for (const std::int64_t c : kAllCategories) {
         scores[static_cast<std::size_t>(c)] = 7;
@@ -43,7 +44,8 @@ private slots:
     void fullSheetGivesNoChoice();
 };
 
-void TestCategoryChoice::choosesByPassesThenSacrifice_data() {
+void TestCategoryChoice::choosesByPassesThenSacrifice_data()
+{
     QTest::addColumn<Values>("dice");
     QTest::addColumn<Values>("free");
     QTest::addColumn<std::int64_t>("category");
@@ -98,7 +100,8 @@ void TestCategoryChoice::choosesByPassesThenSacrifice_data() {
         << Values{2, 2, 4, 5, 6} << Values{kCatThrees} << kCatThrees << std::int64_t(0);
 }
 
-void TestCategoryChoice::choosesByPassesThenSacrifice() {
+void TestCategoryChoice::choosesByPassesThenSacrifice()
+{
     QFETCH(Values, dice);
     QFETCH(Values, free);
     QFETCH(std::int64_t, category);
@@ -111,7 +114,8 @@ void TestCategoryChoice::choosesByPassesThenSacrifice() {
 }
 
 // Only the total and bonus rows are -1 here, and they are no categories.
-void TestCategoryChoice::fullSheetGivesNoChoice() {
+void TestCategoryChoice::fullSheetGivesNoChoice()
+{
     const std::optional<CategoryChoice> choice =
         ChooseCategory(Values{6, 6, 6, 6, 6}, SheetWithFree({}));
     QVERIFY(!choice.has_value());

@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(HoldRule)
 namespace {
 
 // "x" marks a held die, "." a die to re-roll, left to right.
-Held HeldFrom(const char (&marks)[6]) {
+Held HeldFrom(const char (&marks)[6])
+{
     Held held{};
     for (std::size_t i = 0; i < held.size(); ++i) {
         held[i] = marks[i] == 'x';
@@ -24,7 +25,8 @@ Held HeldFrom(const char (&marks)[6]) {
     return held;
 }
 
-QString Marks(const Held &held) {
+QString Marks(const Held &held)
+{
     QString marks;
     for (const bool h : held) {
         marks += h ? u'x' : u'.';
@@ -43,7 +45,8 @@ private slots:
     void everyOutcomeKeepsAtLeastTwoDice();
 };
 
-void TestHoldStrategy::holdsByTheFirstRuleThatApplies_data() {
+void TestHoldStrategy::holdsByTheFirstRuleThatApplies_data()
+{
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
@@ -85,7 +88,8 @@ void TestHoldStrategy::holdsByTheFirstRuleThatApplies_data() {
         << Dice{kMax, kMax - 1, kMax - 2, kMin, kMin + 1} << HoldRule::Run << HeldFrom("xxx..");
 }
 
-void TestHoldStrategy::holdsByTheFirstRuleThatApplies() {
+void TestHoldStrategy::holdsByTheFirstRuleThatApplies()
+{
     QFETCH(Dice, dice);
     QFETCH(HoldRule, rule);
     QFETCH(Held, held);
@@ -97,7 +101,8 @@ void TestHoldStrategy::holdsByTheFirstRuleThatApplies() {
 
 // Over all 7,776 ordered rolls: how often each rule decides, and that the computer always keeps
 // at least two dice.
-void TestHoldStrategy::everyOutcomeKeepsAtLeastTwoDice() {
+void TestHoldStrategy::everyOutcomeKeepsAtLeastTwoDice()
+{
     int triples = 0;
     int runs = 0;
     int pairs = 0;

@@ -23,7 +23,8 @@ private slots:
 
 // Each row lists the points for rows 0 to 15 in order, so the non-category rows 6, 7 and 15 are
 // checked against every set of dice as well.
-void TestScoring::scoresEveryRowOfTheSheet_data() {
+void TestScoring::scoresEveryRowOfTheSheet_data()
+{
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
     QTest::addColumn<Values>("dice");
@@ -77,7 +78,8 @@ void TestScoring::scoresEveryRowOfTheSheet_data() {
         << Values{3, 3, 3, 3, 3, 3} << Values{0, 0, 18, 0, 0, 0, 0, 0, 18, 18, 0, 0, 0, 0, 18, 0};
 }
 
-void TestScoring::scoresEveryRowOfTheSheet() {
+void TestScoring::scoresEveryRowOfTheSheet()
+{
     QFETCH(Values, dice);
     QFETCH(Values, points);
     QCOMPARE(points.size(), std::size_t(ScoreSheet::kRowCount));
@@ -95,7 +97,8 @@ void TestScoring::scoresEveryRowOfTheSheet() {
 }
 
 // Five sixes would score in most categories, so a stray match would show.
-void TestScoring::numbersThatNameNoCategoryScoreZero_data() {
+void TestScoring::numbersThatNameNoCategoryScoreZero_data()
+{
     QTest::addColumn<std::int64_t>("category");
 
     QTest::newRow("-1") << std::int64_t(-1);
@@ -105,7 +108,8 @@ void TestScoring::numbersThatNameNoCategoryScoreZero_data() {
     QTest::newRow("highest") << std::numeric_limits<std::int64_t>::max();
 }
 
-void TestScoring::numbersThatNameNoCategoryScoreZero() {
+void TestScoring::numbersThatNameNoCategoryScoreZero()
+{
     QFETCH(std::int64_t, category);
     const Values dice{6, 6, 6, 6, 6};
     QCOMPARE(CalculateScore(category, dice), std::int64_t(0));

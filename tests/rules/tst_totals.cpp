@@ -21,7 +21,8 @@ constexpr std::array<std::int64_t, 13> kCategories{
     kCatLargeStraight, kCatPentoro,      kCatChance};
 
 // A new sheet with the given entries scored.
-Values Sheet(std::initializer_list<std::pair<std::int64_t, std::int64_t>> entries) {
+Values Sheet(std::initializer_list<std::pair<std::int64_t, std::int64_t>> entries)
+{
     Values scores(kRowCount, kFree);
     for (const auto &[row, points] : entries) {
         scores[static_cast<std::size_t>(row)] = points;
@@ -29,7 +30,8 @@ Values Sheet(std::initializer_list<std::pair<std::int64_t, std::int64_t>> entrie
     return scores;
 }
 
-Values ZeroSheet() {
+Values ZeroSheet()
+{
     Values scores(kRowCount, kFree);
     for (const std::int64_t c : kCategories) {
         scores[static_cast<std::size_t>(c)] = 0;
@@ -56,7 +58,8 @@ private slots:
 
 // Each row is worked the way the window does it: the bonus is stored before the grand total is
 // taken, so the grand total includes it.
-void TestTotals::totalsAndBonusFollowTheSheet_data() {
+void TestTotals::totalsAndBonusFollowTheSheet_data()
+{
     QTest::addColumn<Values>("scores");
     QTest::addColumn<std::int64_t>("upper");
     QTest::addColumn<std::int64_t>("bonus");
@@ -116,7 +119,8 @@ void TestTotals::totalsAndBonusFollowTheSheet_data() {
                                       << std::int64_t(105) << std::int64_t(35) << std::int64_t(375);
 }
 
-void TestTotals::totalsAndBonusFollowTheSheet() {
+void TestTotals::totalsAndBonusFollowTheSheet()
+{
     QFETCH(Values, scores);
     QFETCH(std::int64_t, upper);
     QFETCH(std::int64_t, bonus);
@@ -129,14 +133,16 @@ void TestTotals::totalsAndBonusFollowTheSheet() {
 }
 
 // Rows 6 and 15 stay free in play; even holding points they must never count.
-void TestTotals::grandTotalSkipsTheTotalRowsWhateverTheyHold() {
+void TestTotals::grandTotalSkipsTheTotalRowsWhateverTheyHold()
+{
     const Values scores =
         Sheet({{kCatFives, 10}, {kRowUpperTotal, 100}, {kCatBonus, 35}, {kRowGrandTotal, 200}});
     QCOMPARE(UpperTotal(scores), std::int64_t(10));
     QCOMPARE(GrandTotal(scores), std::int64_t(45));
 }
 
-void TestTotals::sheetIsFullOnlyWhenEveryCategoryIsScored_data() {
+void TestTotals::sheetIsFullOnlyWhenEveryCategoryIsScored_data()
+{
     QTest::addColumn<Values>("scores");
     QTest::addColumn<bool>("full");
 
@@ -151,13 +157,15 @@ void TestTotals::sheetIsFullOnlyWhenEveryCategoryIsScored_data() {
     QTest::newRow("too short for Chance") << Values(kCatChance, 0) << false;
 }
 
-void TestTotals::sheetIsFullOnlyWhenEveryCategoryIsScored() {
+void TestTotals::sheetIsFullOnlyWhenEveryCategoryIsScored()
+{
     QFETCH(Values, scores);
     QFETCH(bool, full);
     QCOMPARE(IsSheetFull(scores), full);
 }
 
-void TestTotals::resultNamesTheWinnerInItsColour_data() {
+void TestTotals::resultNamesTheWinnerInItsColour_data()
+{
     QTest::addColumn<std::int64_t>("human");
     QTest::addColumn<std::int64_t>("computer");
     QTest::addColumn<GameResult>("result");
@@ -182,7 +190,8 @@ void TestTotals::resultNamesTheWinnerInItsColour_data() {
                                  << "Game Over! It's a tie at 0!" << 155 << 155 << 0;
 }
 
-void TestTotals::resultNamesTheWinnerInItsColour() {
+void TestTotals::resultNamesTheWinnerInItsColour()
+{
     QFETCH(std::int64_t, human);
     QFETCH(std::int64_t, computer);
     QFETCH(GameResult, result);

@@ -37,7 +37,8 @@ private:
     winMain *window = nullptr;
 };
 
-void MainWindowTest::startUpRecordsTheVersion() {
+void MainWindowTest::startUpRecordsTheVersion()
+{
     const App::VersionRecord &version = shared::App()->Version();
     QCOMPARE(version.MajorVersion, 1);
     QCOMPARE(version.MinorVersion, 1);
@@ -49,7 +50,8 @@ void MainWindowTest::startUpRecordsTheVersion() {
     QVERIFY(version.PackageInfo.isEmpty());
 }
 
-void MainWindowTest::accessorReturnsTheOneWindow() {
+void MainWindowTest::accessorReturnsTheOneWindow()
+{
     winMainProbe probe(window);
     probe.humanScores()[14] = 20;
     QCOMPARE(shared::winMain(), window);
@@ -58,7 +60,8 @@ void MainWindowTest::accessorReturnsTheOneWindow() {
     QVERIFY(probe.humanScores().size() == 16);
 }
 
-void MainWindowTest::windowHasItsFixedDesign() {
+void MainWindowTest::windowHasItsFixedDesign()
+{
     QCOMPARE(window->windowTitle(), QStringLiteral("Talvik Pentoro"));
     QCOMPARE(window->centralWidget()->size(), QSize(580, 609));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -71,7 +74,8 @@ void MainWindowTest::windowHasItsFixedDesign() {
     QCOMPARE(window->btnRoll()->geometry().bottom() + 1, 609 - 20);
 }
 
-void MainWindowTest::controlsAreFoundByNameWithTheirPlaces_data() {
+void MainWindowTest::controlsAreFoundByNameWithTheirPlaces_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("box");
@@ -103,7 +107,8 @@ void MainWindowTest::controlsAreFoundByNameWithTheirPlaces_data() {
     row("btnRoll", "QPushButton", {234, 557, 112, 32}, leftBottom, true, "Roll Dice");
 }
 
-void MainWindowTest::controlsAreFoundByNameWithTheirPlaces() {
+void MainWindowTest::controlsAreFoundByNameWithTheirPlaces()
+{
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QRect, box);
@@ -127,7 +132,8 @@ void MainWindowTest::controlsAreFoundByNameWithTheirPlaces() {
     }
 }
 
-void MainWindowTest::noControlTakesTabFocus() {
+void MainWindowTest::noControlTakesTabFocus()
+{
     const auto controls =
         window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size() + 1, 15); // and the timer, which is no widget
@@ -137,13 +143,15 @@ void MainWindowTest::noControlTakesTabFocus() {
         QVERIFY2(!(control->focusPolicy() & Qt::TabFocus), qPrintable(control->objectName()));
 }
 
-void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance_data() {
+void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance_data()
+{
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance() {
+void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance()
+{
     QFETCH(bool, dark);
     const QPalette original = QApplication::palette();
     if (dark) {
@@ -165,7 +173,8 @@ void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance() {
     QApplication::setPalette(original);
 }
 
-void MainWindowTest::freshGameBuildsBothSheets() {
+void MainWindowTest::freshGameBuildsBothSheets()
+{
     static const char *const labels[16] = {
         "Ones",       "Twos",           "Threes",         "Fours",           "Fives",
         "Sixes",      "Upper Score",    "Bonus",          "Three of a Kind", "Four of a Kind",
@@ -194,7 +203,8 @@ void MainWindowTest::freshGameBuildsBothSheets() {
     }
 }
 
-void MainWindowTest::newGameRebuildsInsteadOfAdding() {
+void MainWindowTest::newGameRebuildsInsteadOfAdding()
+{
     winMainProbe probe(window);
     probe.humanScores()[3] = 12;
     window->lstHumanScore()->SetCellTextAt(3, 1, QStringLiteral("12"));
@@ -209,7 +219,8 @@ void MainWindowTest::newGameRebuildsInsteadOfAdding() {
     QCOMPARE(TextColor(window->lblStatus()), QColor(Qt::black));
 }
 
-void MainWindowTest::openingStartsTheHumansFirstTurn() {
+void MainWindowTest::openingStartsTheHumansFirstTurn()
+{
     winMainProbe probe(window);
     QVERIFY(window->mRand);
     QVERIFY(!window->EditMenu()->isEnabled());

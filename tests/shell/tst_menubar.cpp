@@ -24,12 +24,14 @@ private:
     winMain *window = nullptr;
 };
 
-void MenuBarTest::accessorBuildsOneBar() {
+void MenuBarTest::accessorBuildsOneBar()
+{
     QCOMPARE(shared::MainMenuBar(), shared::MainMenuBar());
     QCOMPARE(window->menuBar(), shared::MainMenuBar());
 }
 
-void MenuBarTest::menusHoldTheirItemsInOrder() {
+void MenuBarTest::menusHoldTheirItemsInOrder()
+{
     const QList<QAction *> menus = window->menuBar()->actions();
     QStringList menuNames;
     for (QAction *menu : menus)
@@ -49,7 +51,8 @@ void MenuBarTest::menusHoldTheirItemsInOrder() {
     }
 }
 
-void MenuBarTest::itemsHaveTheirTextsAndShortcuts_data() {
+void MenuBarTest::itemsHaveTheirTextsAndShortcuts_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
@@ -78,7 +81,8 @@ void MenuBarTest::itemsHaveTheirTextsAndShortcuts_data() {
     row("HelpLicenseAgreement", "License Agreement", {});
 }
 
-void MenuBarTest::itemsHaveTheirTextsAndShortcuts() {
+void MenuBarTest::itemsHaveTheirTextsAndShortcuts()
+{
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QKeySequence, shortcut);
@@ -94,7 +98,8 @@ void MenuBarTest::itemsHaveTheirTextsAndShortcuts() {
         QVERIFY(node->isVisible());
 }
 
-void MenuBarTest::everyNameIsFoundOnce() {
+void MenuBarTest::everyNameIsFoundOnce()
+{
     using Accessor = QAction *(winMain::*)() const;
     const std::pair<const char *, Accessor> accessors[] = {
         {"HelpMenu", &winMain::HelpMenu},
@@ -124,7 +129,8 @@ void MenuBarTest::everyNameIsFoundOnce() {
     QVERIFY(window->HelpMenu()->menu()->actions().contains(window->HelpRules()));
 }
 
-void MenuBarTest::editMenuIsHiddenAndDisabledAfterOpening() {
+void MenuBarTest::editMenuIsHiddenAndDisabledAfterOpening()
+{
     QVERIFY(!window->EditMenu()->isEnabled());
     QVERIFY(!window->EditMenu()->isVisible());
     QVERIFY(window->FileMenu()->isVisible());

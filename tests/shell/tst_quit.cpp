@@ -15,7 +15,8 @@ private slots:
     void quitsWithCodeZero();
 };
 
-void QuitTest::quitsWithCodeZero_data() {
+void QuitTest::quitsWithCodeZero_data()
+{
     QTest::addColumn<bool>("byMenu");
     QTest::addColumn<bool>("duringComputerTurn");
     QTest::newRow("File > Quit") << true << false;
@@ -24,7 +25,8 @@ void QuitTest::quitsWithCodeZero_data() {
     QTest::newRow("closing in the computer's turn") << false << true;
 }
 
-void QuitTest::quitsWithCodeZero() {
+void QuitTest::quitsWithCodeZero()
+{
     QFETCH(bool, byMenu);
     QFETCH(bool, duringComputerTurn);
 

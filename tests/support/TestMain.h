@@ -7,7 +7,8 @@
 // Runs a test class inside the program's own start-up: the application object exists and
 // holds its version record and menu bar, as it does when the game runs.
 #define PENTORO_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char **argv) {                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
         Startup::SetArguments(argc, argv);                                                         \
         Startup::_EarlyStartup();                                                                  \
         int status = 0;                                                                            \

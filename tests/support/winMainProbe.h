@@ -6,10 +6,13 @@
 class winMainProbe {
 public:
     explicit winMainProbe(winMain *window)
-        : w(window) {}
+        : w(window)
+    {
+    }
 
     // Closes out any window an earlier test left and opens a new one with a new game.
-    static winMain *freshWindow() {
+    static winMain *freshWindow()
+    {
         delete shared::winMain();
         return shared::winMain();
     }
@@ -35,7 +38,8 @@ public:
     void ComputerChooseAndScore() { w->ComputerChooseAndScore(); }
     void EndComputerTurn() { w->EndComputerTurn(); }
     void DrawDice() { w->DrawDice(); }
-    std::int64_t CalculateScore(std::int64_t category, const std::array<std::int64_t, 5> &dice) {
+    std::int64_t CalculateScore(std::int64_t category, const std::array<std::int64_t, 5> &dice)
+    {
         return w->CalculateScore(category, dice);
     }
 

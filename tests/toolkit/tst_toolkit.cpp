@@ -21,7 +21,8 @@ private slots:
     void anchoredControlsFollowTheirEdges();
 };
 
-void ToolkitTest::timerFiresOncePerArming() {
+void ToolkitTest::timerFiresOncePerArming()
+{
     Timer timer;
     QSignalSpy actions(&timer, &Timer::Action);
     timer.SetPeriod(10);
@@ -34,7 +35,8 @@ void ToolkitTest::timerFiresOncePerArming() {
     QCOMPARE(actions.size(), 1);
 }
 
-void ToolkitTest::timerSwitchedOffNeverFires() {
+void ToolkitTest::timerSwitchedOffNeverFires()
+{
     Timer timer;
     QSignalSpy actions(&timer, &Timer::Action);
     timer.SetPeriod(10);
@@ -44,7 +46,8 @@ void ToolkitTest::timerSwitchedOffNeverFires() {
     QCOMPARE(actions.size(), 0);
 }
 
-void ToolkitTest::randomStaysInItsClosedRange() {
+void ToolkitTest::randomStaysInItsClosedRange()
+{
     Random random(7);
     QSet<std::int64_t> seen;
     for (int i = 0; i < 600; ++i) {
@@ -56,14 +59,16 @@ void ToolkitTest::randomStaysInItsClosedRange() {
     QCOMPARE(random.InRange(4, 4), 4);
 }
 
-void ToolkitTest::randomRepeatsForTheSameSeed() {
+void ToolkitTest::randomRepeatsForTheSameSeed()
+{
     Random first(42);
     Random second(42);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(first.InRange(1, 6), second.InRange(1, 6));
 }
 
-void ToolkitTest::listKeepsTagsAndCells() {
+void ToolkitTest::listKeepsTagsAndCells()
+{
     OwnerDrawnList list(2);
     list.AddRow({"Ones", ""});
     list.AddRow({"Upper Score", ""});
@@ -76,7 +81,8 @@ void ToolkitTest::listKeepsTagsAndCells() {
     QCOMPARE(list.RowCount(), 0);
 }
 
-void ToolkitTest::listSharesWidthBetweenStarAndFixedColumns() {
+void ToolkitTest::listSharesWidthBetweenStarAndFixedColumns()
+{
     OwnerDrawnList list(2);
     list.resize(250, 298);
     list.SetColumnWidths(QStringLiteral("*,50"));
@@ -86,7 +92,8 @@ void ToolkitTest::listSharesWidthBetweenStarAndFixedColumns() {
     QCOMPARE(list.columnWidth(0) + 50, list.viewport()->width());
 }
 
-void ToolkitTest::requiredSelectionCannotBeClearedByClicking() {
+void ToolkitTest::requiredSelectionCannotBeClearedByClicking()
+{
     OwnerDrawnList list(2);
     list.resize(250, 298);
     for (int row = 0; row < 3; ++row)
@@ -110,7 +117,8 @@ void ToolkitTest::requiredSelectionCannotBeClearedByClicking() {
     QCOMPARE(changes.size(), 1);
 }
 
-void ToolkitTest::anchoredControlsFollowTheirEdges() {
+void ToolkitTest::anchoredControlsFollowTheirEdges()
+{
     QWidget parent;
     parent.resize(600, 576);
     QWidget text(&parent);
