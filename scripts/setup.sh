@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test; only what is missing.
+# Installs the Debian packages the game needs to build, run and test, and any named as
+# arguments; only what is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
