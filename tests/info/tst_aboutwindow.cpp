@@ -1,7 +1,6 @@
 // The About window: one hidden-built instance that OK only hides, its texts, the donation
 // picture stretched to the viewer, the two addresses opened on mouse-down, and the way to the
 // license window.
-#include "UrlCatcher.h"
 #include "info/EndOfLine.h"
 #include "info/ImageViewer.h"
 #include "info/Maker.h"
@@ -9,6 +8,8 @@
 #include "info/winAbout.h"
 #include "info/winLicense.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
+#include "support/WindowCount.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,15 +23,6 @@
 #include <functional>
 
 namespace {
-
-template <typename Window> int visibleWindows()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<Window *>(widget) && widget->isVisible())
-            ++count;
-    return count;
-}
 
 // Four differently coloured quadrants show where each part of the source ends up.
 QImage quadrants(const QSize &size)

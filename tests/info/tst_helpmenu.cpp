@@ -1,10 +1,11 @@
 // The Help menu's four commands, chosen through the real menu items: the two help documents
 // beside the executable, and the About and license windows with their own lives.
-#include "UrlCatcher.h"
 #include "info/winAbout.h"
 #include "info/winLicense.h"
 #include "shell/winMain.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
+#include "support/WindowCount.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,15 +15,6 @@
 #include <QTextEdit>
 
 namespace {
-
-template <typename Window> int visibleWindows()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<Window *>(widget) && widget->isVisible())
-            ++count;
-    return count;
-}
 
 QAction *helpItem(const QString &name)
 {
