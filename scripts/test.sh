@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
-# The soak test's seed and counts, so a failure elsewhere can be replayed exactly.
+# The soak test's seed and counts, so any run can be replayed exactly.
 soak_summary() {
     grep -ho "soak[: ].*" "$1/Testing/Temporary/LastTest.log" || true
 }

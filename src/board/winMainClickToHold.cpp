@@ -15,8 +15,7 @@ bool winMain::cnvDice_MouseDown(Canvas *, qint64 x, qint64 y)
 
     mHeldDice[die] = !mHeldDice[die];
     // The box's own handler runs for this change and copies back the same flag.
-    QCheckBox *const boxes[] = {chkHold1(), chkHold2(), chkHold3(), chkHold4(), chkHold5()};
-    boxes[die]->setChecked(mHeldDice[die]);
+    holdBoxes()[die]->setChecked(mHeldDice[die]);
     DrawDice();
     return true;
 }

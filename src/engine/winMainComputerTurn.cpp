@@ -5,7 +5,6 @@
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/Timer.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -40,11 +39,7 @@ void winMain::armComputerStep(const QString &step, int period)
 
 void winMain::ComputerTurn()
 {
-    mRollsLeft = 3;
-    lblRollsLeftValue()->setText(QStringLiteral("3"));
-    mHeldDice.fill(false);
-    for (QCheckBox *box : {chkHold1(), chkHold2(), chkHold3(), chkHold4(), chkHold5()})
-        box->setChecked(false);
+    resetRollsAndHolds();
     lblStatus()->setText(QStringLiteral("Computer is rolling..."));
     ComputerRollAgain();
 }
@@ -55,10 +50,7 @@ void winMain::ComputerRollAgain()
         ComputerChooseAndScore();
         return;
     }
-    mRollsLeft -= 1;
-    lblRollsLeftValue()->setText(QString::number(mRollsLeft));
-    RollDice();
-    DrawDice();
+    takeRoll();
     armComputerStep(mRollsLeft < 1 ? QStringLiteral("ComputerChooseAndScore")
                                    : QStringLiteral("ComputerDecideAndRoll"),
                     kStepPeriod);

@@ -7,23 +7,33 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-QList<QCheckBox *> holdBoxes(const winMain *window)
+QList<QCheckBox *> winMain::holdBoxes() const
 {
-    return {window->chkHold1(), window->chkHold2(), window->chkHold3(), window->chkHold4(),
-            window->chkHold5()};
+    return {chkHold1(), chkHold2(), chkHold3(), chkHold4(), chkHold5()};
 }
-} // namespace
 
-void winMain::NewTurn()
+void winMain::resetRollsAndHolds()
 {
     mRollsLeft = 3;
     lblRollsLeftValue()->setText(QString::number(mRollsLeft));
     mHeldDice.fill(false);
     // Flags first: a box handler raised by the unticking then copies back the same false.
-    for (QCheckBox *box : holdBoxes(this))
+    for (QCheckBox *box : holdBoxes())
         box->setChecked(false);
-    for (QCheckBox *box : holdBoxes(this))
+}
+
+void winMain::takeRoll()
+{
+    mRollsLeft -= 1;
+    lblRollsLeftValue()->setText(QString::number(mRollsLeft));
+    RollDice();
+    DrawDice();
+}
+
+void winMain::NewTurn()
+{
+    resetRollsAndHolds();
+    for (QCheckBox *box : holdBoxes())
         box->setEnabled(false);
     btnRoll()->setEnabled(true);
     btnRoll()->setText(QStringLiteral("Roll Dice"));
@@ -55,19 +65,15 @@ void winMain::btnRoll_Pressed(QPushButton *)
         return;
     }
 
-    mRollsLeft -= 1;
-    lblRollsLeftValue()->setText(QString::number(mRollsLeft));
-    RollDice();
-    DrawDice();
-
+    takeRoll();
     if (mRollsLeft > 0) {
         btnRoll()->setText(QStringLiteral("Roll Again"));
-        for (QCheckBox *box : holdBoxes(this))
+        for (QCheckBox *box : holdBoxes())
             box->setEnabled(true);
     } else {
         btnRoll()->setText(QStringLiteral("Score Roll"));
         btnRoll()->setEnabled(false);
-        for (QCheckBox *box : holdBoxes(this))
+        for (QCheckBox *box : holdBoxes())
             box->setEnabled(false);
         lstHumanScore()->setEnabled(true);
         lblStatus()->setText(QStringLiteral("Select an available category to score."));

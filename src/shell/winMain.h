@@ -154,7 +154,12 @@ protected:
 
 private:
     QAction *menuItem(const char *name) const;
+    QList<QCheckBox *> holdBoxes() const;
     void holdBoxChanged(std::size_t die, const QCheckBox *box);
+    // A turn's start for either player: three rolls, no holds, every hold box unticked.
+    void resetRollsAndHolds();
+    // One roll of the dice not held, counted and shown.
+    void takeRoll();
     // Names the computer's next step, then sets the period, then starts the timer once.
     void armComputerStep(const QString &step, int period);
 
