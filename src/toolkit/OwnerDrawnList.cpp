@@ -35,6 +35,17 @@ void drawGrid(QPainter *painter, const QRect &rect)
     painter->restore();
 }
 
+// Runs an owner's paint hook with the painter at the cell's own origin and kept inside it.
+template <typename Hook> bool paintInCell(QPainter *painter, const QRect &cell, Hook hook)
+{
+    painter->save();
+    painter->translate(cell.topLeft());
+    painter->setClipRect(QRect(QPoint(0, 0), cell.size()));
+    const bool drawn = hook();
+    painter->restore();
+    return drawn;
+}
+
 class Header : public QHeaderView {
 public:
     explicit Header(OwnerDrawnList *list)
@@ -50,13 +61,8 @@ protected:
             QHeaderView::paintSection(painter, rect, section);
             return;
         }
-        painter->save();
-        painter->translate(rect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
         Graphics g(*painter, rect.width(), rect.height());
-        const bool drawn = mList->PaintHeaderContent(g, section);
-        painter->restore();
-        if (drawn)
+        if (paintInCell(painter, rect, [&] { return mList->PaintHeaderContent(g, section); }))
             return;
         drawCellText(painter, rect, mList->HeaderAt(section), font(), g.Bold(),
                      palette().color(QPalette::Active, QPalette::ButtonText));
@@ -92,13 +98,11 @@ public:
         const int column = index.column();
         const QRect rect = opt.rect;
 
-        painter->save();
-        painter->translate(rect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
+        // One context for both hooks: the bold the text hook sets belongs to this cell alone.
         Graphics g(*painter, rect.width(), rect.height());
-        const bool backgroundDrawn =
-            mList->PaintCellBackground && mList->PaintCellBackground(g, row, column);
-        painter->restore();
+        const bool backgroundDrawn = mList->PaintCellBackground && paintInCell(painter, rect, [&] {
+                                         return mList->PaintCellBackground(g, row, column);
+                                     });
 
         if (!backgroundDrawn) {
             QStyleOptionViewItem background = opt;
@@ -111,12 +115,9 @@ public:
                 style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
         }
 
-        painter->save();
-        painter->translate(rect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), rect.size()));
-        const bool textDrawn =
-            mList->PaintCellText && mList->PaintCellText(g, row, column, kTextPadding, 0);
-        painter->restore();
+        const bool textDrawn = mList->PaintCellText && paintInCell(painter, rect, [&] {
+                                   return mList->PaintCellText(g, row, column, kTextPadding, 0);
+                               });
 
         if (!textDrawn) {
             const bool selected = opt.state & QStyle::State_Selected;
