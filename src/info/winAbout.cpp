@@ -6,6 +6,7 @@
 #include "info/Picture.h"
 #include "info/winLicense.h"
 #include "shell/App.h"
+#include "toolkit/FindControl.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -125,37 +126,37 @@ void winAbout::_CreateControls0()
 
 QLabel *winAbout::lblProgramName() const
 {
-    return findChild<QLabel *>(QStringLiteral("lblProgramName"), Qt::FindDirectChildrenOnly);
+    return FindControl<QLabel>(this, "lblProgramName");
 }
 
 QLabel *winAbout::lblVersionNumber() const
 {
-    return findChild<QLabel *>(QStringLiteral("lblVersionNumber"), Qt::FindDirectChildrenOnly);
+    return FindControl<QLabel>(this, "lblVersionNumber");
 }
 
 QLabel *winAbout::lblCopywrite() const
 {
-    return findChild<QLabel *>(QStringLiteral("lblCopywrite"), Qt::FindDirectChildrenOnly);
+    return FindControl<QLabel>(this, "lblCopywrite");
 }
 
 QPushButton *winAbout::Button1() const
 {
-    return findChild<QPushButton *>(QStringLiteral("Button1"), Qt::FindDirectChildrenOnly);
+    return FindControl<QPushButton>(this, "Button1");
 }
 
 ImageViewer *winAbout::imgDonate() const
 {
-    return findChild<ImageViewer *>(QStringLiteral("imgDonate"), Qt::FindDirectChildrenOnly);
+    return FindControl<ImageViewer>(this, "imgDonate");
 }
 
 QPushButton *winAbout::btnLicense() const
 {
-    return findChild<QPushButton *>(QStringLiteral("btnLicense"), Qt::FindDirectChildrenOnly);
+    return FindControl<QPushButton>(this, "btnLicense");
 }
 
 QLabel *winAbout::lblLink() const
 {
-    return findChild<QLabel *>(QStringLiteral("lblLink"), Qt::FindDirectChildrenOnly);
+    return FindControl<QLabel>(this, "lblLink");
 }
 
 void winAbout::Button1_Pressed(QPushButton *)

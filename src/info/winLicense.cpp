@@ -2,6 +2,7 @@
 
 #include "info/LicenseText.h"
 #include "toolkit/Anchors.h"
+#include "toolkit/FindControl.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,12 +96,12 @@ void winLicense::_CreateControls0()
 
 QTextEdit *winLicense::txtLicense() const
 {
-    return findChild<QTextEdit *>(QStringLiteral("txtLicense"), Qt::FindDirectChildrenOnly);
+    return FindControl<QTextEdit>(this, "txtLicense");
 }
 
 QPushButton *winLicense::btnOK() const
 {
-    return findChild<QPushButton *>(QStringLiteral("btnOK"), Qt::FindDirectChildrenOnly);
+    return FindControl<QPushButton>(this, "btnOK");
 }
 
 void winLicense::btnOK_Pressed(QPushButton *)

@@ -2,6 +2,7 @@
 
 #include "toolkit/Anchors.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/FindControl.h"
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/TextColor.h"
 #include "toolkit/Timer.h"
@@ -71,6 +72,24 @@ OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::
     return list;
 }
 
+using HeaderHook = bool (winMain::*)(OwnerDrawnList *, Graphics &, qint64);
+using BackgroundHook = bool (winMain::*)(OwnerDrawnList *, Graphics &, qint64, qint64);
+using TextHook = bool (winMain::*)(OwnerDrawnList *, Graphics &, qint64, qint64, qint64, qint64);
+
+void bindPaintHooks(winMain *window, OwnerDrawnList *list, HeaderHook header,
+                    BackgroundHook background, TextHook text)
+{
+    list->PaintHeaderContent = [=](Graphics &g, int column) {
+        return (window->*header)(list, g, column);
+    };
+    list->PaintCellBackground = [=](Graphics &g, int row, int column) {
+        return (window->*background)(list, g, row, column);
+    };
+    list->PaintCellText = [=](Graphics &g, int row, int column, int x, int y) {
+        return (window->*text)(list, g, row, column, x, y);
+    };
+}
+
 QCheckBox *addHoldBox(QWidget *content, const char *name, int left)
 {
     auto *box = place(new QCheckBox(QStringLiteral("Hold"), content), name,
@@ -91,30 +110,18 @@ void winMain::_CreateControls0()
     human->SetSelectionRequired(true);
     connect(human, &OwnerDrawnList::SelectionChanged, this,
             &winMain::lstHumanScore_SelectionChanged);
-    human->PaintHeaderContent = [this, human](Graphics &g, int column) {
-        return lstHumanScore_PaintHeaderContent(human, g, column);
-    };
-    human->PaintCellBackground = [this, human](Graphics &g, int row, int column) {
-        return lstHumanScore_PaintCellBackground(human, g, row, column);
-    };
-    human->PaintCellText = [this, human](Graphics &g, int row, int column, int x, int y) {
-        return lstHumanScore_PaintCellText(human, g, row, column, x, y);
-    };
+    bindPaintHooks(this, human, &winMain::lstHumanScore_PaintHeaderContent,
+                   &winMain::lstHumanScore_PaintCellBackground,
+                   &winMain::lstHumanScore_PaintCellText);
 
     addLabel(content, "lblComputerScore", {310, 10, 250, 20}, kLeftTop, 13, true,
              "Computer's Score");
 
     OwnerDrawnList *computer =
         addScoreList(content, "lstComputerScore", {310, 34, 250, 298}, kRightTop);
-    computer->PaintHeaderContent = [this, computer](Graphics &g, int column) {
-        return lstComputerScore_PaintHeaderContent(computer, g, column);
-    };
-    computer->PaintCellBackground = [this, computer](Graphics &g, int row, int column) {
-        return lstComputerScore_PaintCellBackground(computer, g, row, column);
-    };
-    computer->PaintCellText = [this, computer](Graphics &g, int row, int column, int x, int y) {
-        return lstComputerScore_PaintCellText(computer, g, row, column, x, y);
-    };
+    bindPaintHooks(this, computer, &winMain::lstComputerScore_PaintHeaderContent,
+                   &winMain::lstComputerScore_PaintCellBackground,
+                   &winMain::lstComputerScore_PaintCellText);
 
     auto *dice = place(new Canvas(content), "cnvDice", {20, 385, 540, 84}, kLeftBottom, font());
     dice->Paint = [this, dice](Graphics &g) { cnvDice_Paint(dice, g); };
@@ -152,29 +159,20 @@ void winMain::_CreateControls0()
     connect(roll, &QPushButton::clicked, this, [this, roll] { btnRoll_Pressed(roll); });
 }
 
-namespace {
-template <typename Control> Control *control(const QMainWindow *window, const char *name)
-{
-    const QWidget *content = window ? window->centralWidget() : nullptr;
-    return content ? content->findChild<Control *>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-                   : nullptr;
-}
-} // namespace
-
 // clang-format off
-QLabel *winMain::lblYourScore() const { return control<QLabel>(this, "lblYourScore"); }
-OwnerDrawnList *winMain::lstHumanScore() const { return control<OwnerDrawnList>(this, "lstHumanScore"); }
-QLabel *winMain::lblComputerScore() const { return control<QLabel>(this, "lblComputerScore"); }
-OwnerDrawnList *winMain::lstComputerScore() const { return control<OwnerDrawnList>(this, "lstComputerScore"); }
-Canvas *winMain::cnvDice() const { return control<Canvas>(this, "cnvDice"); }
-QCheckBox *winMain::chkHold1() const { return control<QCheckBox>(this, "chkHold1"); }
-QCheckBox *winMain::chkHold2() const { return control<QCheckBox>(this, "chkHold2"); }
-QCheckBox *winMain::chkHold3() const { return control<QCheckBox>(this, "chkHold3"); }
-QCheckBox *winMain::chkHold4() const { return control<QCheckBox>(this, "chkHold4"); }
-QCheckBox *winMain::chkHold5() const { return control<QCheckBox>(this, "chkHold5"); }
-QLabel *winMain::lblStatus() const { return control<QLabel>(this, "lblStatus"); }
-QLabel *winMain::lblRollsLeftLabel() const { return control<QLabel>(this, "lblRollsLeftLabel"); }
-QLabel *winMain::lblRollsLeftValue() const { return control<QLabel>(this, "lblRollsLeftValue"); }
-Timer *winMain::tmrComputer() const { return control<Timer>(this, "tmrComputer"); }
-QPushButton *winMain::btnRoll() const { return control<QPushButton>(this, "btnRoll"); }
+QLabel *winMain::lblYourScore() const { return FindControl<QLabel>(centralWidget(), "lblYourScore"); }
+OwnerDrawnList *winMain::lstHumanScore() const { return FindControl<OwnerDrawnList>(centralWidget(), "lstHumanScore"); }
+QLabel *winMain::lblComputerScore() const { return FindControl<QLabel>(centralWidget(), "lblComputerScore"); }
+OwnerDrawnList *winMain::lstComputerScore() const { return FindControl<OwnerDrawnList>(centralWidget(), "lstComputerScore"); }
+Canvas *winMain::cnvDice() const { return FindControl<Canvas>(centralWidget(), "cnvDice"); }
+QCheckBox *winMain::chkHold1() const { return FindControl<QCheckBox>(centralWidget(), "chkHold1"); }
+QCheckBox *winMain::chkHold2() const { return FindControl<QCheckBox>(centralWidget(), "chkHold2"); }
+QCheckBox *winMain::chkHold3() const { return FindControl<QCheckBox>(centralWidget(), "chkHold3"); }
+QCheckBox *winMain::chkHold4() const { return FindControl<QCheckBox>(centralWidget(), "chkHold4"); }
+QCheckBox *winMain::chkHold5() const { return FindControl<QCheckBox>(centralWidget(), "chkHold5"); }
+QLabel *winMain::lblStatus() const { return FindControl<QLabel>(centralWidget(), "lblStatus"); }
+QLabel *winMain::lblRollsLeftLabel() const { return FindControl<QLabel>(centralWidget(), "lblRollsLeftLabel"); }
+QLabel *winMain::lblRollsLeftValue() const { return FindControl<QLabel>(centralWidget(), "lblRollsLeftValue"); }
+Timer *winMain::tmrComputer() const { return FindControl<Timer>(centralWidget(), "tmrComputer"); }
+QPushButton *winMain::btnRoll() const { return FindControl<QPushButton>(centralWidget(), "btnRoll"); }
 // clang-format on
