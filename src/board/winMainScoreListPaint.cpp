@@ -8,9 +8,11 @@ const QColor kHeadingFill(210, 210, 210);
 const QColor kUpperTotalFill(255, 255, 128);
 const QColor kGrandTotalFill(128, 255, 128);
 
+// The fills are light in a dark appearance too, so the text on them stays black.
 bool paintHeading(Graphics &g)
 {
     g.SetBold(true);
+    g.SetTextColor(Qt::black);
     g.SetDrawingColor(kHeadingFill);
     g.FillRectangle(0, 0, g.Width(), g.Height());
     return false;
@@ -42,8 +44,10 @@ bool winMain::lstHumanScore_PaintCellBackground(OwnerDrawnList *, Graphics &g, q
 bool winMain::lstHumanScore_PaintCellText(OwnerDrawnList *, Graphics &g, qint64 row, qint64, qint64,
                                           qint64)
 {
-    if (row == kRowUpperTotal || row == kRowGrandTotal)
+    if (row == kRowUpperTotal || row == kRowGrandTotal) {
         g.SetBold(true);
+        g.SetTextColor(Qt::black);
+    }
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "info/winLicense.h"
 #include "shell/App.h"
 #include "toolkit/FindControl.h"
+#include "toolkit/FitText.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -37,10 +38,12 @@ QFont systemFont(int points, bool bold = false)
     return font;
 }
 
+// One-line labels shrink their text where a wide system font would overflow the box.
+template <typename Label = FitLabel>
 QLabel *addLabel(QWidget *window, const char *name, const char *style, const QRect &geometry,
                  const QFont &font, const QString &text)
 {
-    auto *label = new QLabel(window);
+    auto *label = new Label(window);
     label->setObjectName(QLatin1String(name));
     label->setStyleSheet(QLatin1String(style));
     label->setGeometry(geometry);
@@ -54,7 +57,7 @@ QLabel *addLabel(QWidget *window, const char *name, const char *style, const QRe
 QPushButton *addButton(QWidget *window, const char *name, const QRect &geometry,
                        const QString &caption)
 {
-    auto *button = new QPushButton(caption, window);
+    auto *button = new FitButton(caption, window);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(systemFont(12, true));
@@ -85,6 +88,12 @@ void winAbout::Layout()
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(kDesignSize);
+    // The labels' colours are fixed, so their ground is too: white, as in the main window,
+    // in a dark appearance as well.
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
 }
 
 void winAbout::CreateControls()
@@ -98,8 +107,8 @@ void winAbout::_CreateControls0()
              QStringLiteral("Program Name"));
     addLabel(this, "lblVersionNumber", kBlackText, QRect(10, 54, 212, 27), systemFont(16),
              QStringLiteral("Version Number"));
-    QLabel *credits = addLabel(this, "lblCopywrite", kBlackText, QRect(10, 93, 212, 59),
-                               systemFont(12), QStringLiteral("Copywrite Information\r"));
+    QLabel *credits = addLabel<QLabel>(this, "lblCopywrite", kBlackText, QRect(10, 93, 212, 59),
+                                       systemFont(12), QStringLiteral("Copywrite Information\r"));
     credits->setWordWrap(true);
 
     QPushButton *ok = addButton(this, "Button1", QRect(81, 356, 80, 22), QStringLiteral("OK"));

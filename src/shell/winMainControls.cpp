@@ -3,6 +3,7 @@
 #include "toolkit/Anchors.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FindControl.h"
+#include "toolkit/FitText.h"
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/TextColor.h"
 #include "toolkit/Timer.h"
@@ -49,18 +50,11 @@ Control *place(Control *control, const char *name, QRect box, Qt::Edges anchors,
 QLabel *addLabel(QWidget *content, const char *name, QRect box, Qt::Edges anchors, int points,
                  bool bold, const char *text)
 {
-    auto *label = new QLabel(content);
+    auto *label = new FitLabel(content);
     SetTextColor(label, Qt::black);
     label->setAutoFillBackground(true);
     label->setText(QString::fromUtf8(text));
-    place(label, name, box, anchors, systemFont(points, bold));
-    // System fonts differ in width between platforms; the design text must show whole.
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > box.width() &&
-           font.pixelSize() > 9)
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-    return label;
+    return place(label, name, box, anchors, systemFont(points, bold));
 }
 
 OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::Edges anchors)
@@ -68,6 +62,8 @@ OwnerDrawnList *addScoreList(QWidget *content, const char *name, QRect box, Qt::
     auto *list = place(new OwnerDrawnList(2, content), name, box, anchors, systemFont(13, false));
     // A click may focus a list (it shows a focus ring), but Tab never lands on one.
     list->setFocusPolicy(Qt::ClickFocus);
+    // The whole score sheet, never scrolled.
+    list->SetRowsShown(ScoreSheet::kRowCount);
     list->setEnabled(false);
     return list;
 }
@@ -92,8 +88,10 @@ void bindPaintHooks(winMain *window, OwnerDrawnList *list, HeaderHook header,
 
 QCheckBox *addHoldBox(QWidget *content, const char *name, int left)
 {
-    auto *box = place(new QCheckBox(QStringLiteral("Hold"), content), name,
+    auto *box = place(new FitCheckBox(QStringLiteral("Hold"), content), name,
                       QRect(left, 477, 60, 20), kLeftBottom, systemFont(13, true));
+    // The caption sits on the window's fixed white.
+    SetTextColor(box, Qt::black);
     box->setEnabled(false);
     return box;
 }
@@ -152,7 +150,7 @@ void winMain::_CreateControls0()
     timer->SetRunMode(Timer::Off);
     connect(timer, &Timer::Action, this, &winMain::tmrComputer_Action);
 
-    auto *roll = place(new QPushButton(QStringLiteral("Roll Dice"), content), "btnRoll",
+    auto *roll = place(new FitButton(QStringLiteral("Roll Dice"), content), "btnRoll",
                        {234, 557, 112, 32}, kLeftBottom, systemFont(14, true));
     roll->setStyleSheet(kRollButtonStyle);
     roll->setAutoDefault(false);

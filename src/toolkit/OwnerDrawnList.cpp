@@ -1,7 +1,9 @@
 #include "toolkit/OwnerDrawnList.h"
 
+#include "toolkit/FitText.h"
 #include "toolkit/Graphics.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,11 +14,12 @@ constexpr int kTextPadding = 4;
 const QColor kGridColor(220, 220, 220);
 
 // Text is drawn in the active palette's colours so that a disabled list looks like an
-// enabled one.
-void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QFont font, bool bold,
-                  const QColor &color)
+// enabled one, unless the owner's hook chose a colour for the ground it drew.
+void drawCellText(QPainter *painter, const QRect &rect, const QString &text, QFont font,
+                  const Graphics &g, const QColor &standard)
 {
-    font.setBold(bold);
+    font.setBold(g.Bold());
+    const QColor color = g.TextColor().isValid() ? g.TextColor() : standard;
     painter->save();
     painter->setFont(font);
     painter->setPen(color);
@@ -64,7 +67,7 @@ protected:
         Graphics g(*painter, rect.width(), rect.height());
         if (paintInCell(painter, rect, [&] { return mList->PaintHeaderContent(g, section); }))
             return;
-        drawCellText(painter, rect, mList->HeaderAt(section), font(), g.Bold(),
+        drawCellText(painter, rect, mList->HeaderAt(section), mList->HeadingFont(), g,
                      palette().color(QPalette::Active, QPalette::ButtonText));
         drawGrid(painter, rect);
     }
@@ -81,11 +84,10 @@ public:
     {
     }
 
-    // Rows as tight as the text allows, so a sheet of sixteen rows fits without scrolling.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(QFontMetrics(option.font).height() + 2);
+        size.setHeight(mList->RowHeight());
         return size;
     }
 
@@ -123,7 +125,7 @@ public:
             const bool selected = opt.state & QStyle::State_Selected;
             const QColor color = opt.palette.color(
                 QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
-            drawCellText(painter, rect, opt.text, opt.font, g.Bold(), color);
+            drawCellText(painter, rect, opt.text, mList->RowFont(), g, color);
         }
         drawGrid(painter, rect);
     }
@@ -161,8 +163,50 @@ OwnerDrawnList::OwnerDrawnList(int columns, QWidget *parent)
     header()->setSectionsClickable(false);
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
+    // Widths are the owner's; Qt would otherwise hold every column to the font's widest glyph.
+    header()->setMinimumSectionSize(1);
     connect(this, &QTreeWidget::itemSelectionChanged, this,
             [this] { emit SelectionChanged(this); });
+    fitRows();
+}
+
+void OwnerDrawnList::SetRowsShown(int rows)
+{
+    mRowsShown = rows;
+    fitRows();
+}
+
+void OwnerDrawnList::fitRows()
+{
+    mRowFont = font();
+    mHeadingFont = header()->font();
+    if (mRowsShown < 1) {
+        // Rows as tight as the text allows.
+        mRowHeight = QFontMetrics(mRowFont).height() + 2;
+        header()->setMinimumHeight(0);
+        header()->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        const int available = height() - 2 * frameWidth();
+        mRowHeight = qMax(1, available / (mRowsShown + 1));
+        const int headingHeight = available - mRowsShown * mRowHeight;
+        header()->setFixedHeight(headingHeight);
+        mRowFont = FontToFit(mRowFont, {0, mRowHeight});
+        mHeadingFont = FontToFit(mHeadingFont, {0, headingHeight});
+    }
+    scheduleDelayedItemsLayout();
+}
+
+void OwnerDrawnList::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    fitRows();
+}
+
+void OwnerDrawnList::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRows();
 }
 
 void OwnerDrawnList::SetColumnWidths(const QString &widths)

@@ -35,6 +35,15 @@ public:
     // When required, the user cannot clear a selection; code still can.
     void SetSelectionRequired(bool required) { mSelectionRequired = required; }
 
+    // Shows exactly this many rows below the heading, filling the viewing area whatever the
+    // font: the heading takes what the rows leave, and text taller than its row shrinks.
+    // 0 sizes the rows from the font instead.
+    void SetRowsShown(int rows);
+    int RowHeight() const { return mRowHeight; }
+    // The fonts the cells and the heading are drawn in.
+    QFont RowFont() const { return mRowFont; }
+    QFont HeadingFont() const { return mHeadingFont; }
+
     std::function<bool(Graphics &g, int column)> PaintHeaderContent;
     std::function<bool(Graphics &g, int row, int column)> PaintCellBackground;
     std::function<bool(Graphics &g, int row, int column, int x, int y)> PaintCellText;
@@ -45,7 +54,15 @@ signals:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitRows();
+
     bool mSelectionRequired = false;
+    int mRowsShown = 0;
+    int mRowHeight = 0;
+    QFont mRowFont;
+    QFont mHeadingFont;
 };

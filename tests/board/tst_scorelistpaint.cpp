@@ -126,6 +126,7 @@ private slots:
     void handlersFillAndEmboldenOnlyTheTotalRows();
     void everyCellAndHeadingStartsNotBold_data();
     void everyCellAndHeadingStartsNotBold();
+    void cellTextStartsAfterTheLeftPadding();
 };
 
 void TestScoreListPaint::listShowsGreyHeadingsAndFilledTotalRows_data()
@@ -280,6 +281,36 @@ void TestScoreListPaint::everyCellAndHeadingStartsNotBold()
             QStringLiteral("row %1, column %2").arg(row).arg(it.key().second).toUtf8();
         QVERIFY2(!it.value().first, where);
         QVERIFY2(it.value().second == (row == 6 || row == 15), where);
+    }
+}
+
+// Labels and scores stand left-aligned, a few points in from the cell's left edge, on a
+// standard row and on a filled total row alike.
+void TestScoreListPaint::cellTextStartsAfterTheLeftPadding()
+{
+    winMain *window = winMainProbe::freshWindow();
+    OwnerDrawnList *list = window->lstHumanScore();
+    list->SetCellTextAt(10, 1, QStringLiteral("25"));
+    list->SetCellTextAt(15, 1, QStringLiteral("25"));
+    const QImage rows = Shot(list->viewport());
+
+    for (int row : {0, 6, 10, 15}) {
+        for (int column : {0, 1}) {
+            if (list->CellTextAt(row, column).isEmpty())
+                continue;
+            const QRect line = list->visualItemRect(list->topLevelItem(row));
+            const int cellLeft = list->header()->sectionViewportPosition(column);
+            const int cellRight = cellLeft + list->columnWidth(column) - 2;
+            const QColor ground = At(rows, cellLeft + 1, line.top() + 1);
+            int inkLeft = -1;
+            for (int x = cellLeft; x <= cellRight && inkLeft < 0; ++x)
+                for (int y = line.top(); y < line.bottom() && inkLeft < 0; ++y)
+                    if (qAbs(At(rows, x, y).lightness() - ground.lightness()) > 100)
+                        inkLeft = x;
+            const QByteArray where =
+                QStringLiteral("row %1, column %2").arg(row).arg(column).toUtf8();
+            QVERIFY2(inkLeft - cellLeft >= 3 && inkLeft - cellLeft <= 7, where);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -98,21 +99,38 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-        const QList<std::pair<QWidget *, QRect>> places = {
-            {about->lblProgramName(), QRect(10, 7, 212, 35)},
-            {about->lblVersionNumber(), QRect(10, 54, 212, 27)},
-            {about->lblCopywrite(), QRect(10, 93, 212, 59)},
-            {about->Button1(), QRect(81, 356, 80, 22)},
-            {about->lblLink(), QRect(20, 198, 200, 20)},
-            {about->imgDonate(), QRect(24, 239, 190, 105)},
-            {about->btnLicense(), QRect(52, 164, 130, 22)},
+        // Font sizes are in the window's own points; 0 is the system font's standard size.
+        struct Design {
+            QWidget *control;
+            QRect place;
+            int points;
+            bool bold;
+            bool underline;
         };
-        for (const auto &[control, place] : places) {
-            QVERIFY(control);
-            QCOMPARE(control->geometry(), place);
+        const Design designs[] = {
+            {about->lblProgramName(), QRect(10, 7, 212, 35), 20, false, false},
+            {about->lblVersionNumber(), QRect(10, 54, 212, 27), 16, false, false},
+            {about->lblCopywrite(), QRect(10, 93, 212, 59), 12, false, false},
+            {about->Button1(), QRect(81, 356, 80, 22), 12, true, false},
+            {about->lblLink(), QRect(20, 198, 200, 20), 0, false, true},
+            {about->imgDonate(), QRect(24, 239, 190, 105), -1, false, false},
+            {about->btnLicense(), QRect(52, 164, 130, 22), 12, true, false},
+        };
+        for (const Design &design : designs) {
+            QVERIFY(design.control);
+            QCOMPARE(design.control->geometry(), design.place);
+            if (design.points < 0)
+                continue;
+            const QFont font = design.control->font();
+            if (design.points > 0)
+                QCOMPARE(font.pixelSize(), design.points);
+            else
+                QCOMPARE(QFontInfo(font).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+            QCOMPARE(font.bold(), design.bold);
+            QCOMPARE(font.underline(), design.underline);
+            QVERIFY(!font.italic());
         }
         QCOMPARE(about->btnLicense()->text(), QStringLiteral("License Agreement"));
-        QVERIFY(about->lblLink()->font().underline());
         QCOMPARE(about->lblLink()->text(), maker::WebsiteDomain());
     }
 
@@ -311,7 +329,8 @@ private slots:
         about->hide();
     }
 
-    // Fixed text colours: black labels and a blue link, also when the system palette is dark.
+    // Fixed text colours: black labels and a blue link, also when the system palette is dark;
+    // the window's ground is fixed white so that they stay readable.
     void fixedColoursInDarkAppearance()
     {
         const QPalette original = QApplication::palette();
@@ -320,17 +339,18 @@ private slots:
         dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
         QApplication::setPalette(dark);
         winAbout about;
-        const QImage title = about.lblProgramName()->grab().toImage();
-        const QImage link = about.lblLink()->grab().toImage();
+        const QImage window = about.grab().toImage();
         QApplication::setPalette(original);
 
         const auto black = [](QColor c) { return c.red() + c.green() + c.blue() < 20; };
-        const auto light = [](QColor c) { return c.red() > 180 && c.green() > 180; };
         const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 50 && c.green() < 50; };
-        QVERIFY(hasPixel(title, black));
-        QVERIFY(!hasPixel(title, light));
-        QVERIFY(hasPixel(link, blue));
-        QVERIFY(!hasPixel(link, light));
+        for (QLabel *label : {about.lblProgramName(), about.lblVersionNumber(),
+                              about.lblCopywrite(), about.lblLink()}) {
+            const QImage shot = window.copy(label->geometry());
+            QCOMPARE(shot.pixelColor(0, 0), QColor(Qt::white));
+            QVERIFY2(hasPixel(shot, label == about.lblLink() ? blue : black),
+                     qPrintable(label->objectName()));
+        }
     }
 };
 

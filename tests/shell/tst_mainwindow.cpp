@@ -1,9 +1,11 @@
+#include "support/Ink.h"
 #include "support/TestMain.h"
 #include "support/winMainProbe.h"
 
 #include "shell/App.h"
 #include "toolkit/Anchors.h"
 #include "toolkit/Canvas.h"
+#include "toolkit/FitText.h"
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/TextColor.h"
 #include "toolkit/Timer.h"
@@ -82,29 +84,34 @@ void MainWindowTest::controlsAreFoundByNameWithTheirPlaces_data()
     QTest::addColumn<int>("anchors");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points"); // 0: the control shows no text
+    QTest::addColumn<bool>("bold");
 
     const int leftTop = Qt::LeftEdge | Qt::TopEdge;
     const int leftBottom = Qt::LeftEdge | Qt::BottomEdge;
     auto row = [](const char *name, const char *kind, QRect box, int anchors, bool enabled,
-                  const char *text) {
+                  const char *text, int points, bool bold) {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << box
-                            << anchors << enabled << QString::fromUtf8(text);
+                            << anchors << enabled << QString::fromUtf8(text) << points << bold;
     };
-    row("lblYourScore", "QLabel", {20, 10, 250, 20}, leftTop, true, "Your Score");
-    row("lstHumanScore", "OwnerDrawnList", {20, 34, 250, 298}, leftTop, false, "");
-    row("lblComputerScore", "QLabel", {310, 10, 250, 20}, leftTop, true, "Computer's Score");
+    row("lblYourScore", "QLabel", {20, 10, 250, 20}, leftTop, true, "Your Score", 13, true);
+    row("lstHumanScore", "OwnerDrawnList", {20, 34, 250, 298}, leftTop, false, "", 13, false);
+    row("lblComputerScore", "QLabel", {310, 10, 250, 20}, leftTop, true, "Computer's Score", 13,
+        true);
     row("lstComputerScore", "OwnerDrawnList", {310, 34, 250, 298}, Qt::RightEdge | Qt::TopEdge,
-        false, "");
-    row("cnvDice", "Canvas", {20, 385, 540, 84}, leftBottom, true, "");
-    row("chkHold1", "QCheckBox", {45, 477, 60, 20}, leftBottom, false, "Hold");
-    row("chkHold2", "QCheckBox", {157, 477, 60, 20}, leftBottom, false, "Hold");
-    row("chkHold3", "QCheckBox", {268, 477, 60, 20}, leftBottom, false, "Hold");
-    row("chkHold4", "QCheckBox", {381, 477, 60, 20}, leftBottom, false, "Hold");
-    row("chkHold5", "QCheckBox", {492, 477, 60, 20}, leftBottom, false, "Hold");
-    row("lblStatus", "QLabel", {20, 344, 540, 29}, leftBottom, true, "Your turn. Click Roll Dice.");
-    row("lblRollsLeftLabel", "QLabel", {243, 515, 72, 20}, leftBottom, true, "Rolls Left:");
-    row("lblRollsLeftValue", "QLabel", {323, 515, 20, 20}, leftBottom, true, "3");
-    row("btnRoll", "QPushButton", {234, 557, 112, 32}, leftBottom, true, "Roll Dice");
+        false, "", 13, false);
+    row("cnvDice", "Canvas", {20, 385, 540, 84}, leftBottom, true, "", 0, false);
+    row("chkHold1", "QCheckBox", {45, 477, 60, 20}, leftBottom, false, "Hold", 13, true);
+    row("chkHold2", "QCheckBox", {157, 477, 60, 20}, leftBottom, false, "Hold", 13, true);
+    row("chkHold3", "QCheckBox", {268, 477, 60, 20}, leftBottom, false, "Hold", 13, true);
+    row("chkHold4", "QCheckBox", {381, 477, 60, 20}, leftBottom, false, "Hold", 13, true);
+    row("chkHold5", "QCheckBox", {492, 477, 60, 20}, leftBottom, false, "Hold", 13, true);
+    row("lblStatus", "QLabel", {20, 344, 540, 29}, leftBottom, true, "Your turn. Click Roll Dice.",
+        20, true);
+    row("lblRollsLeftLabel", "QLabel", {243, 515, 72, 20}, leftBottom, true, "Rolls Left:", 16,
+        false);
+    row("lblRollsLeftValue", "QLabel", {323, 515, 20, 20}, leftBottom, true, "3", 16, true);
+    row("btnRoll", "QPushButton", {234, 557, 112, 32}, leftBottom, true, "Roll Dice", 14, true);
 }
 
 void MainWindowTest::controlsAreFoundByNameWithTheirPlaces()
@@ -115,6 +122,8 @@ void MainWindowTest::controlsAreFoundByNameWithTheirPlaces()
     QFETCH(int, anchors);
     QFETCH(bool, enabled);
     QFETCH(QString, text);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
 
     const QList<QWidget *> named =
         window->centralWidget()->findChildren<QWidget *>(name, Qt::FindDirectChildrenOnly);
@@ -124,6 +133,12 @@ void MainWindowTest::controlsAreFoundByNameWithTheirPlaces()
     QCOMPARE(control->geometry(), box);
     QCOMPARE(int(AnchorsOf(control)), anchors);
     QCOMPARE(control->isEnabled(), enabled);
+    // Sizes are in the window's own points, whatever the system font's size.
+    if (points > 0) {
+        QCOMPARE(control->font().pixelSize(), points);
+        QCOMPARE(control->font().bold(), bold);
+        QVERIFY(!control->font().italic() && !control->font().underline());
+    }
     if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(TextColor(label), QColor(Qt::black));
@@ -163,11 +178,17 @@ void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance()
         QApplication::setPalette(night);
     }
 
-    QPushButton *roll = window->btnRoll();
+    auto *roll = qobject_cast<FitButton *>(window->btnRoll());
+    QVERIFY(roll);
     const QPoint face(8, roll->height() / 2); // clear of the rounded corners and the caption
-    QCOMPARE(roll->grab().toImage().pixelColor(face), QColor(246, 137, 98));
+    const QImage enabled = roll->grab().toImage();
+    QCOMPARE(enabled.pixelColor(face), QColor(246, 137, 98));
+    QCOMPARE(StrongestInk(enabled, roll->CaptionArea(), QColor(246, 137, 98)).lightness(), 0);
     roll->setEnabled(false);
-    QCOMPARE(roll->grab().toImage().pixelColor(face), QColor(224, 224, 224));
+    const QImage disabled = roll->grab().toImage();
+    QCOMPARE(disabled.pixelColor(face), QColor(224, 224, 224));
+    QCOMPARE(StrongestInk(disabled, roll->CaptionArea(), QColor(224, 224, 224)),
+             QColor(176, 176, 176));
     QCOMPARE(TextColor(window->lblStatus()), QColor(Qt::black));
 
     QApplication::setPalette(original);
