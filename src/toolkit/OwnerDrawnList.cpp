@@ -295,3 +295,11 @@ QItemSelectionModel::SelectionFlags OwnerDrawnList::selectionCommand(const QMode
         return QItemSelectionModel::NoUpdate;
     return command;
 }
+
+void OwnerDrawnList::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    // A key press selects its row twice; when the first selection's handler disabled the list,
+    // the second must not reach the owner as a fresh choice.
+    if (isEnabled())
+        QTreeWidget::setSelection(rect, command);
+}

@@ -42,6 +42,8 @@ private slots:
     void aSelectionFromCodeScoresExactlyOnce();
     void aUsedCategoryIsRefused_data();
     void aUsedCategoryIsRefused();
+    void theKeyboardScoresLikeTheMouse_data();
+    void theKeyboardScoresLikeTheMouse();
     void aTotalRowOnlyLosesItsSelection_data();
     void aTotalRowOnlyLosesItsSelection();
     void aScoreThatFillsBothSheetsEndsTheGameAtOnce();
@@ -276,6 +278,48 @@ void HumanTurnTest::aUsedCategoryIsRefused()
     clickRow(window->lstHumanScore(), 5);
     QCOMPARE(p.humanScores()[5], CalculateScore(5, dice));
     QCOMPARE(window->lblStatus()->text(), QStringLiteral("Computer's turn."));
+}
+
+// After a refused row the list keeps the keyboard focus; an arrow key onto a free row must
+// score it once and hand over to the computer, exactly as a click does.
+void HumanTurnTest::theKeyboardScoresLikeTheMouse_data()
+{
+    QTest::addColumn<int>("usedRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("scoredRow");
+
+    QTest::newRow("Down") << 13 << int(Qt::Key_Down) << 14;
+    QTest::newRow("Up") << 13 << int(Qt::Key_Up) << 12;
+    QTest::newRow("Up from a total row") << 15 << int(Qt::Key_Up) << 14;
+    QTest::newRow("Page Up from a total row") << 15 << int(Qt::Key_PageUp) << 0;
+}
+
+void HumanTurnTest::theKeyboardScoresLikeTheMouse()
+{
+    QFETCH(int, usedRow);
+    QFETCH(int, key);
+    QFETCH(int, scoredRow);
+
+    winMainProbe p(window);
+    if (usedRow != 15) {
+        p.humanScores()[usedRow] = 0;
+        window->lstHumanScore()->SetCellTextAt(usedRow, 1, QStringLiteral("0"));
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    rollThreeTimes(window);
+    p.dice() = {3, 3, 3, 5, 5};
+    clickRow(window->lstHumanScore(), usedRow);
+    QVERIFY(window->lstHumanScore()->hasFocus());
+
+    QTest::keyClick(window->lstHumanScore(), Qt::Key(key));
+
+    QCOMPARE(p.humanScores()[scoredRow], CalculateScore(scoredRow, p.dice()));
+    QCOMPARE(freeCount(p.humanScores()), usedRow == 15 ? 12 : 11);
+    QCOMPARE(window->lstHumanScore()->SelectedRowIndex(), -1);
+    QCOMPARE(window->lblStatus()->text(), QStringLiteral("Computer's turn."));
+    QVERIFY(!p.isHumanTurn());
+    QCOMPARE(p.timerAction(), QStringLiteral("ComputerTurn"));
 }
 
 // "Upper Score", "Bonus" and "TOTAL SCORE" carry no category: choosing one only takes the
