@@ -42,9 +42,12 @@ void appendItems(MainMenuBar *bar, const char *menuName, std::initializer_list<I
         Q_ASSERT(menu);
         auto *item = new QAction(menu);
         item->setObjectName(QLatin1String(design.name));
-        item->setText(text);
+        // "-" marks a separator; Qt would draw that text beside the line, so it gets none.
+        const bool separator = text == QLatin1String("-");
+        if (!separator)
+            item->setText(text);
         item->setVisible(true);
-        item->setSeparator(text == QLatin1String("-"));
+        item->setSeparator(separator);
         item->setMenuRole(design.role);
         if (design.shortcut)
             item->setShortcut(shortcutFrom(QLatin1String(design.shortcut)));

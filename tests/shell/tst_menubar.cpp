@@ -18,6 +18,7 @@ private slots:
     void itemsHaveTheirTextsAndShortcuts_data();
     void itemsHaveTheirTextsAndShortcuts();
     void everyNameIsFoundOnce();
+    void helpSeparatorDrawsOnlyItsLine();
     void editMenuIsHiddenAndDisabledAfterOpening();
 
 private:
@@ -58,9 +59,12 @@ void MenuBarTest::itemsHaveTheirTextsAndShortcuts_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("separator");
 
+    // A separator is marked by the text "-" here; on screen it shows no text at all.
     auto row = [](const char *name, const char *text, const QKeySequence &shortcut) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text) << shortcut
-                            << (QByteArray(text) == "-");
+        const bool separator = QByteArray(text) == "-";
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << (separator ? QString() : QString::fromLatin1(text)) << shortcut
+                            << separator;
     };
     row("FileMenu", "&File", {});
     row("EditMenu", "&Edit", {});
@@ -127,6 +131,54 @@ void MenuBarTest::everyNameIsFoundOnce()
     // A menu is found as readily as an item inside one.
     QCOMPARE(window->EditMenu()->menu()->title(), QStringLiteral("&Edit"));
     QVERIFY(window->HelpMenu()->menu()->actions().contains(window->HelpRules()));
+}
+
+// Left of the middle of the Help menu's separator there is only the menu's background and the
+// line itself, unbroken: no text beside the line, whatever the font.
+void MenuBarTest::helpSeparatorDrawsOnlyItsLine()
+{
+    QMenu *help = window->HelpMenu()->menu();
+    help->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QImage image = help->grab().toImage();
+    const QRect separator = help->actionGeometry(window->UntitledSeparator());
+    help->close();
+
+    const auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 10 && qAbs(a.green() - b.green()) <= 10 &&
+               qAbs(a.blue() - b.blue()) <= 10;
+    };
+    const qreal ratio = image.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return image.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    const int middle = separator.center().x();
+    const QColor background = pixel(middle, separator.top());
+    // The item's box may reach into the menu's frame, which is no part of the separator.
+    int left = separator.left();
+    while (left < middle && !near(pixel(left, separator.top()), background))
+        ++left;
+
+    int lineRows = 0;
+    for (int y = separator.top(); y <= separator.bottom(); ++y) {
+        const QColor line = pixel(middle, y);
+        const bool onLine = !near(line, background);
+        lineRows += onLine;
+        bool lineStarted = false;
+        for (int x = left; x <= middle; ++x) {
+            const QColor seen = pixel(x, y);
+            const QString where = QStringLiteral("(%1, %2)").arg(x).arg(y);
+            if (!onLine) {
+                QVERIFY2(near(seen, background), qPrintable(where));
+            } else if (near(seen, line)) {
+                lineStarted = true;
+            } else {
+                // Only the margin before the line may be background; no gap once it started.
+                QVERIFY2(!lineStarted && near(seen, background), qPrintable(where));
+            }
+        }
+    }
+    QVERIFY(lineRows > 0);
 }
 
 void MenuBarTest::editMenuIsHiddenAndDisabledAfterOpening()
