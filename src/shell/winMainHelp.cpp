@@ -7,16 +7,43 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 namespace {
 
-// Formed anew on every request; whether the file exists is the system's business.
-bool openHelpDocument(const QString &fileName)
+// Says which document could not be shown and why, without holding up the command.
+void tellDocumentFailed(QWidget *parent, const QString &document, const QString &fileName,
+                        const QString &reason)
+{
+    auto *message = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Help"),
+        QStringLiteral("The %1 document (%2) cannot be shown.").arg(document, fileName),
+        QMessageBox::Ok, parent);
+    message->setObjectName(QStringLiteral("HelpDocumentMessage"));
+    message->setInformativeText(reason);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+// Formed anew on every request, so a folder put back while the game runs is found.
+bool openHelpDocument(QWidget *parent, const QString &document, const QString &fileName)
 {
     const QDir executableFolder(QCoreApplication::applicationDirPath());
     const QString path = executableFolder.filePath(QStringLiteral("Docs/") + fileName);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path)) {
+        tellDocumentFailed(
+            parent, document, fileName,
+            QStringLiteral("It is missing from the Docs folder beside the program:\n%1")
+                .arg(shownPath));
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        tellDocumentFailed(
+            parent, document, fileName,
+            QStringLiteral("No program on this system could open it:\n%1").arg(shownPath));
+    }
+    // The command itself was carried out, whatever became of the document.
     return true;
 }
 
@@ -45,10 +72,10 @@ bool winMain::_HelpLicenseAgreement_Action()
 
 bool winMain::_HelpRules_Action()
 {
-    return openHelpDocument(QStringLiteral("rules.html"));
+    return openHelpDocument(this, QStringLiteral("Rules"), QStringLiteral("rules.html"));
 }
 
 bool winMain::_HelpUserGuide_Action()
 {
-    return openHelpDocument(QStringLiteral("guide.html"));
+    return openHelpDocument(this, QStringLiteral("User Guide"), QStringLiteral("guide.html"));
 }
