@@ -59,6 +59,7 @@ void winMain::SetupGame()
         lstHumanScore()->SetRowTagAt(row, QVariant());
 
     SetTextColor(lblStatus(), Qt::black);
+    lblStatus()->setText(QStringLiteral("Welcome to Pentoro! Click Roll Dice to begin."));
     cnvDice()->Refresh(false);
 
     NewTurn();
