@@ -43,12 +43,20 @@ void winLicense::Layout()
     setAttribute(Qt::WA_DeleteOnClose);
     // Not the main window: leaving it open must not keep the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
-    // A title bar without buttons: OK is the way to close.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No close button: OK is the way to close.
+    setWindowFlags(WindowFlagsFor(QGuiApplication::platformName()));
     setWindowTitle(QStringLiteral("License Agreement"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(kDesignSize);
+}
+
+Qt::WindowFlags winLicense::WindowFlagsFor(const QString &platformName)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (platformName == QLatin1String("cocoa"))
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
 }
 
 void winLicense::CreateControls()

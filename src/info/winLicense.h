@@ -25,6 +25,10 @@ public:
     void btnOK_Pressed(QPushButton *button);
     void Event_Opening();
 
+    // A title bar without buttons, on the platform of that name. Qt's macOS backend makes
+    // such a window resizable only with the maximise hint, so there it gets that one too.
+    static Qt::WindowFlags WindowFlagsFor(const QString &platformName);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 };

@@ -133,12 +133,39 @@ private slots:
         const QStringList shown = window->txtLicense()->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(shown, LicenseText().split(EndOfLine()));
 
+        // Qt may add a system menu hint of its own; the buttons are what the design fixes.
         const Qt::WindowFlags flags = window->windowFlags();
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        const Qt::WindowFlags designed =
+            winLicense::WindowFlagsFor(QGuiApplication::platformName());
+        QCOMPARE(flags & designed, designed);
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint),
+                 designed.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    // A title bar with no buttons everywhere; on macOS also the maximise hint, without which
+    // Qt gives the window no resizable frame there. Only the flags can be shown here.
+    void windowFlagsPerPlatform_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("maximizeHint");
+        QTest::newRow("macOS") << "cocoa" << true;
+        QTest::newRow("X11") << "xcb" << false;
+        QTest::newRow("offscreen") << "offscreen" << false;
+        QTest::newRow("Wayland") << "wayland" << false;
+    }
+    void windowFlagsPerPlatform()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, maximizeHint);
+        Qt::WindowFlags expected = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (maximizeHint)
+            expected |= Qt::WindowMaximizeButtonHint;
+        const Qt::WindowFlags flags = winLicense::WindowFlagsFor(platform);
+        QCOMPARE(flags, expected);
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     }
 
     // A request while the window is open returns it as it is: no second window, edits kept.
