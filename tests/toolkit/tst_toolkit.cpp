@@ -3,6 +3,7 @@
 #include "toolkit/Random.h"
 #include "toolkit/Timer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,24 +15,33 @@ private slots:
     void timerFiresOncePerArming();
     void timerSwitchedOffNeverFires();
     void randomStaysInItsClosedRange();
-    void randomRepeatsForTheSameSeed();
+    void randomSequenceFollowsItsSeed();
     void listKeepsTagsAndCells();
     void listSharesWidthBetweenStarAndFixedColumns();
     void requiredSelectionCannotBeClearedByClicking();
     void anchoredControlsFollowTheirEdges();
 };
 
+// Armed once, the timer waits its period, fires once and switches itself off. A loaded machine
+// only makes it later, so the time it fired at can be held against the period.
 void ToolkitTest::timerFiresOncePerArming()
 {
+    constexpr int period = 200;
     Timer timer;
     QSignalSpy actions(&timer, &Timer::Action);
-    timer.SetPeriod(10);
+    QElapsedTimer clock;
+    qint64 firedAfter = -1;
+    connect(&timer, &Timer::Action, &timer, [&] { firedAfter = clock.elapsed(); });
+    timer.SetPeriod(period);
+    clock.start();
     timer.SetRunMode(Timer::Once);
     QCOMPARE(timer.RunMode(), int(Timer::Once));
-    QVERIFY(actions.wait(1000));
+
+    QVERIFY(actions.wait(period + 1000));
+    QVERIFY2(firedAfter >= period / 2, qPrintable(QString::number(firedAfter)));
     QCOMPARE(actions.first().first().value<Timer *>(), &timer);
     QCOMPARE(timer.RunMode(), int(Timer::Off));
-    QTest::qWait(50);
+    QTest::qWait(period);
     QCOMPARE(actions.size(), 1);
 }
 
@@ -59,12 +69,23 @@ void ToolkitTest::randomStaysInItsClosedRange()
     QCOMPARE(random.InRange(4, 4), 4);
 }
 
-void ToolkitTest::randomRepeatsForTheSameSeed()
+// A given seed repeats its sequence; two generators seeded from the system do not share one,
+// so no two games deal the same dice. 64 dice alike by chance: one in 6^64.
+void ToolkitTest::randomSequenceFollowsItsSeed()
 {
+    const auto draw = [](Random &random) {
+        QList<std::int64_t> dice;
+        for (int i = 0; i < 64; ++i)
+            dice.append(random.InRange(1, 6));
+        return dice;
+    };
     Random first(42);
     Random second(42);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(first.InRange(1, 6), second.InRange(1, 6));
+    QCOMPARE(draw(first), draw(second));
+
+    Random fromSystem;
+    Random alsoFromSystem;
+    QVERIFY(draw(fromSystem) != draw(alsoFromSystem));
 }
 
 void ToolkitTest::listKeepsTagsAndCells()
