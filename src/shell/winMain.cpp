@@ -20,16 +20,15 @@ winMain::~winMain() = default;
 
 void winMain::Layout()
 {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
-
     setMenuBar(shared::MainMenuBar());
 
+    // Only the content area is white: the menu bar keeps the system's colours, so its texts
+    // stay readable in a dark appearance.
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentSize);
+    QPalette background = content->palette();
+    background.setColor(QPalette::Window, Qt::white);
     content->setPalette(background);
     content->setAutoFillBackground(true);
     setCentralWidget(content);

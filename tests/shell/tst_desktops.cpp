@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -232,6 +233,12 @@ void DesktopsTest::darkAppearanceKeepsDarkTextOnLightGrounds()
         QVERIFY2(ground.lightness() > 180, what);
         QVERIFY2(StrongestInk(shot, area, ground).lightness() < 90, what);
     };
+
+    // The menu bar follows the system's colours; its texts keep their contrast.
+    const QImage bar = window->menuBar()->grab().toImage();
+    const QRect help = window->menuBar()->actionGeometry(window->HelpMenu());
+    const QColor barGround = bar.pixelColor(help.topLeft());
+    QVERIFY(qAbs(StrongestInk(bar, help, barGround).lightness() - barGround.lightness()) > 120);
 
     auto *hold = qobject_cast<FitCheckBox *>(window->chkHold1());
     verifyDarkOnLight(hold->grab().toImage(), hold->CaptionArea(), "Hold caption");
