@@ -3,7 +3,11 @@
 # arguments; only what is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core "$@")
+packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core
+    # The tests: an X server for the smoke test, fontconfig's fc-match, the desktop fonts the
+    # window is tried with and the License text's colour emoji.
+    xvfb xdotool fontconfig fonts-noto-core fonts-cantarell fonts-noto-color-emoji
+    "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
