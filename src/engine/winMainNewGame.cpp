@@ -2,7 +2,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/OwnerDrawnList.h"
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 
 #include <QLabel>
 

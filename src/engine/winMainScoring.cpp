@@ -3,7 +3,7 @@
 #include "engine/rules/Scoring.h"
 #include "engine/rules/Totals.h"
 #include "toolkit/OwnerDrawnList.h"
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 
 #include <QLabel>
 #include <QPushButton>

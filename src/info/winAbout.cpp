@@ -8,6 +8,7 @@
 #include "shell/App.h"
 #include "toolkit/FindControl.h"
 #include "toolkit/FitText.h"
+#include "toolkit/FixedColors.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -90,10 +91,7 @@ void winAbout::Layout()
     setFixedSize(kDesignSize);
     // The labels' colours are fixed, so their ground is too: white, as in the main window,
     // in a dark appearance as well.
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-    setAutoFillBackground(true);
+    SetBackgroundColor(this, Qt::white);
 }
 
 void winAbout::CreateControls()

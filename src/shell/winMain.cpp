@@ -1,6 +1,7 @@
 #include "shell/winMain.h"
 
 #include "shell/MainMenuBar.h"
+#include "toolkit/FixedColors.h"
 #include "toolkit/Random.h"
 
 #include <QCloseEvent>
@@ -27,10 +28,7 @@ void winMain::Layout()
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
     content->setFixedSize(kContentSize);
-    QPalette background = content->palette();
-    background.setColor(QPalette::Window, Qt::white);
-    content->setPalette(background);
-    content->setAutoFillBackground(true);
+    SetBackgroundColor(content, Qt::white);
     setCentralWidget(content);
 
     setWindowTitle(QStringLiteral("Talvik Pentoro"));

@@ -5,7 +5,7 @@
 #include "toolkit/FindControl.h"
 #include "toolkit/FitText.h"
 #include "toolkit/OwnerDrawnList.h"
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 #include "toolkit/Timer.h"
 
 #include <QApplication>

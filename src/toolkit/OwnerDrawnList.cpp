@@ -178,22 +178,27 @@ void OwnerDrawnList::SetRowsShown(int rows)
 
 void OwnerDrawnList::fitRows()
 {
-    mRowFont = font();
-    mHeadingFont = header()->font();
     if (mRowsShown < 1) {
         // Rows as tight as the text allows.
-        mRowHeight = QFontMetrics(mRowFont).height() + 2;
+        mRowHeight = QFontMetrics(font()).height() + 2;
         header()->setMinimumHeight(0);
         header()->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
         const int available = height() - 2 * frameWidth();
         mRowHeight = qMax(1, available / (mRowsShown + 1));
-        const int headingHeight = available - mRowsShown * mRowHeight;
-        header()->setFixedHeight(headingHeight);
-        mRowFont = FontToFit(mRowFont, {0, mRowHeight});
-        mHeadingFont = FontToFit(mHeadingFont, {0, headingHeight});
+        header()->setFixedHeight(available - mRowsShown * mRowHeight);
     }
     scheduleDelayedItemsLayout();
+}
+
+QFont OwnerDrawnList::RowFont() const
+{
+    return FontToFit(font(), {0, mRowHeight});
+}
+
+QFont OwnerDrawnList::HeadingFont() const
+{
+    return FontToFit(header()->font(), {0, header()->height()});
 }
 
 void OwnerDrawnList::resizeEvent(QResizeEvent *event)

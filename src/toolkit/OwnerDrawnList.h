@@ -41,8 +41,8 @@ public:
     void SetRowsShown(int rows);
     int RowHeight() const { return mRowHeight; }
     // The fonts the cells and the heading are drawn in.
-    QFont RowFont() const { return mRowFont; }
-    QFont HeadingFont() const { return mHeadingFont; }
+    QFont RowFont() const;
+    QFont HeadingFont() const;
 
     std::function<bool(Graphics &g, int column)> PaintHeaderContent;
     std::function<bool(Graphics &g, int row, int column)> PaintCellBackground;
@@ -64,6 +64,4 @@ private:
     bool mSelectionRequired = false;
     int mRowsShown = 0;
     int mRowHeight = 0;
-    QFont mRowFont;
-    QFont mHeadingFont;
 };

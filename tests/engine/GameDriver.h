@@ -7,7 +7,7 @@
 
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/Random.h"
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 #include "toolkit/Timer.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "info/Picture.h"
 #include "info/winAbout.h"
 #include "info/winLicense.h"
+#include "support/DarkAppearance.h"
 #include "support/TestMain.h"
 #include "support/UrlCatcher.h"
 #include "support/WindowCount.h"
@@ -333,14 +334,9 @@ private slots:
     // the window's ground is fixed white so that they stay readable.
     void fixedColoursInDarkAppearance()
     {
-        const QPalette original = QApplication::palette();
-        QPalette dark = original;
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        QApplication::setPalette(dark);
+        const DarkAppearance dark;
         winAbout about;
         const QImage window = about.grab().toImage();
-        QApplication::setPalette(original);
 
         const auto black = [](QColor c) { return c.red() + c.green() + c.blue() < 20; };
         const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 50 && c.green() < 50; };

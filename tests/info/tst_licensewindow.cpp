@@ -5,6 +5,7 @@
 #include "info/LicenseText.h"
 #include "info/Maker.h"
 #include "info/winLicense.h"
+#include "support/DarkAppearance.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -235,19 +236,14 @@ private slots:
     // Black on white and black on light green, also when the system palette is dark.
     void fixedColoursInDarkAppearance()
     {
-        const QPalette original = QApplication::palette();
-        QPalette dark = original;
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Button, QColor(50, 50, 50));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            dark.setColor(role, QColor(230, 230, 230));
-        QApplication::setPalette(dark);
-
-        winLicense *window = shared::winLicense();
-        const QImage text = window->txtLicense()->grab().toImage();
-        const QImage button = window->btnOK()->grab().toImage();
-        QApplication::setPalette(original);
+        QImage text;
+        QImage button;
+        {
+            const DarkAppearance dark;
+            winLicense *window = shared::winLicense();
+            text = window->txtLicense()->grab().toImage();
+            button = window->btnOK()->grab().toImage();
+        }
 
         // Right of the short heading line: background only.
         QVERIFY(near(text.pixelColor(500, 12), QColor(255, 255, 255)));

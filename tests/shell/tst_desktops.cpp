@@ -1,6 +1,8 @@
 // The windows keep their design on other desktops: with each common system font, whatever its
 // width and line height, and in a dark appearance.
 
+#include "board/BoardTestKit.h"
+#include "support/DarkAppearance.h"
 #include "support/Ink.h"
 #include "support/TestMain.h"
 #include "support/winMainProbe.h"
@@ -35,30 +37,14 @@ const char *const kStatusTexts[] = {"Welcome to Pentoro! Click Roll Dice to begi
                                     "Game Over! It's a tie at 188!"};
 const char *const kRollCaptions[] = {"Roll Dice", "Roll Again", "Score Roll", "New Game"};
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
 
 class DesktopsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        originalFont = QApplication::font();
-        originalPalette = QApplication::palette();
-    }
-    void cleanup()
-    {
-        QApplication::setFont(originalFont);
-        QApplication::setPalette(originalPalette);
-    }
+    void initTestCase() { originalFont = QApplication::font(); }
+    void cleanup() { QApplication::setFont(originalFont); }
 
     void scoreListsShowEveryRowUnscrolled_data() { fonts(); }
     void scoreListsShowEveryRowUnscrolled();
@@ -90,7 +76,6 @@ private:
                     const QString &text);
 
     QFont originalFont;
-    QPalette originalPalette;
 };
 
 // One line of text fits its area in the font it is drawn in, and the design's size stays
@@ -117,7 +102,7 @@ void DesktopsTest::scoreListsShowEveryRowUnscrolled()
     if (!useFont(family))
         QFAIL(qPrintable(family + QStringLiteral(" is not installed; the set-up installs it")));
     winMain *window = winMainProbe::freshWindow();
-    settle();
+    BoardTestKit::Settle();
 
     for (OwnerDrawnList *list : {window->lstHumanScore(), window->lstComputerScore()}) {
         QCOMPARE(list->size(), QSize(250, 298));
@@ -219,14 +204,9 @@ void DesktopsTest::aboutWindowTextsFit()
 // ordinary rows may follow the system's colours but keep their contrast.
 void DesktopsTest::darkAppearanceKeepsDarkTextOnLightGrounds()
 {
-    QPalette night = originalPalette;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button})
-        night.setColor(role, QColor(35, 35, 35));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        night.setColor(role, QColor(235, 235, 235));
-    QApplication::setPalette(night);
+    const DarkAppearance dark;
     winMain *window = winMainProbe::freshWindow();
-    settle();
+    BoardTestKit::Settle();
 
     const auto verifyDarkOnLight = [](const QImage &shot, const QRect &area, const char *what) {
         const QColor ground = shot.pixelColor(area.topLeft());

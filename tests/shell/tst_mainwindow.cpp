@@ -1,3 +1,4 @@
+#include "support/DarkAppearance.h"
 #include "support/Ink.h"
 #include "support/TestMain.h"
 #include "support/winMainProbe.h"
@@ -6,8 +7,8 @@
 #include "toolkit/Anchors.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/FitText.h"
+#include "toolkit/FixedColors.h"
 #include "toolkit/OwnerDrawnList.h"
-#include "toolkit/TextColor.h"
 #include "toolkit/Timer.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 // The main window as it opens: its design, its fifteen controls and a fresh game.
 class MainWindowTest : public QObject {
@@ -168,15 +170,9 @@ void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance_data()
 void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance()
 {
     QFETCH(bool, dark);
-    const QPalette original = QApplication::palette();
-    if (dark) {
-        QPalette night = original;
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            night.setColor(role, QColor(30, 30, 30));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            night.setColor(role, QColor(230, 230, 230));
-        QApplication::setPalette(night);
-    }
+    std::optional<DarkAppearance> appearance;
+    if (dark)
+        appearance.emplace();
 
     auto *roll = qobject_cast<FitButton *>(window->btnRoll());
     QVERIFY(roll);
@@ -190,8 +186,6 @@ void MainWindowTest::rollButtonKeepsItsColoursInEveryAppearance()
     QCOMPARE(StrongestInk(disabled, roll->CaptionArea(), QColor(224, 224, 224)),
              QColor(176, 176, 176));
     QCOMPARE(TextColor(window->lblStatus()), QColor(Qt::black));
-
-    QApplication::setPalette(original);
 }
 
 void MainWindowTest::freshGameBuildsBothSheets()

@@ -14,7 +14,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/Random.h"
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 #include "toolkit/Timer.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "toolkit/TextColor.h"
+#include "toolkit/FixedColors.h"
 
 #include <QWidget>
 
@@ -12,4 +12,12 @@ void SetTextColor(QWidget *control, const QColor &color)
 QColor TextColor(const QWidget *control)
 {
     return control->palette().color(QPalette::WindowText);
+}
+
+void SetBackgroundColor(QWidget *control, const QColor &color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }
