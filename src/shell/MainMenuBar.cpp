@@ -10,6 +10,7 @@ struct ItemDesign {
     const char *text;
     const char *shortcut; // nullptr on separators: never set
     QAction::MenuRole role = QAction::NoRole;
+    Qt::ShortcutContext context = Qt::WindowShortcut;
 };
 
 QMenu *appendMenu(MainMenuBar *bar, const char *name, const char *text)
@@ -49,6 +50,7 @@ void appendItems(MainMenuBar *bar, const char *menuName, std::initializer_list<I
         item->setVisible(true);
         item->setSeparator(separator);
         item->setMenuRole(design.role);
+        item->setShortcutContext(design.context);
         if (design.shortcut)
             item->setShortcut(shortcutFrom(QLatin1String(design.shortcut)));
         menu->addAction(item);
@@ -69,7 +71,10 @@ MainMenuBar::MainMenuBar()
 void MainMenuBar::Untitled0()
 {
     appendMenu(this, "FileMenu", "&File");
-    appendItems(this, "FileMenu", {{"FileQuit", "&Quit", "Cmd+Q", QAction::QuitRole}});
+    // Quitting by its shortcut works from every window of the game, not only from the one
+    // that holds the menu bar.
+    appendItems(this, "FileMenu",
+                {{"FileQuit", "&Quit", "Cmd+Q", QAction::QuitRole, Qt::ApplicationShortcut}});
 }
 
 void MainMenuBar::Untitled1()

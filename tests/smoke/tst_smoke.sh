@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on its own X server, quits it with Ctrl+Q and expects a clean exit.
+# Starts the real game on its own X server, quits it with Ctrl+Q and expects a clean exit: once
+# from the main window, once with the About window in front.
 # Usage: tst_smoke.sh path/to/talvik-pentoro
 set -euo pipefail
 
@@ -42,25 +43,43 @@ xvfb_pid=$!
 read -r -t "$limit" display <"$work/display" || fail "Xvfb gave no display within ${limit}s"
 export DISPLAY=:$display
 
-# timeout ends the game if Ctrl+Q never reaches it (exit code 124, or 137 if it had to kill).
-QT_QPA_PLATFORM=xcb timeout --kill-after=5 $((2 * limit)) "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
+# Starts the game, brings the named window to the front and quits with Ctrl+Q there:
+# "main" for the main window itself, "about" for the About window opened from the Help menu.
+quit_from() {
+    local front=$1
+    # timeout ends the game if Ctrl+Q never reaches it (exit code 124, or 137 if it had to kill).
+    QT_QPA_PLATFORM=xcb timeout --kill-after=5 $((2 * limit)) "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
 
-window=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Talvik Pentoro$' | head -n1) ||
-    fail "the main window did not show within ${limit}s"
+    local window
+    window=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^Talvik Pentoro$' |
+        head -n1) || fail "the main window did not show within ${limit}s"
+    # There is no window manager to give it focus, so set it; keys then go through XTEST.
+    xdotool windowfocus --sync "$window" || fail "could not focus the main window"
 
-# There is no window manager to give it focus, so set it; the key then goes through XTEST.
-xdotool windowfocus --sync "$window" || fail "could not focus the main window"
-xdotool key ctrl+q || fail "could not press Ctrl+Q"
+    if [[ $front == About ]]; then
+        # Help > About by keyboard: Rules, User Guide, then About past the separator.
+        xdotool key alt+h && sleep 0.5 && xdotool key Down Down Return ||
+            fail "could not choose Help > About"
+        window=$(timeout "$limit" xdotool search --sync --onlyvisible --name '^About$' |
+            head -n1) || fail "the About window did not show within ${limit}s"
+        xdotool windowfocus --sync "$window" || fail "could not focus the About window"
+    fi
+    xdotool key ctrl+q || fail "could not press Ctrl+Q"
 
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-if ((status == 124 || status == 137)); then
-    fail "the game did not quit on Ctrl+Q and was ended after $((2 * limit))s"
-elif ((status != 0)); then
-    fail "the game exited with $status after Ctrl+Q"
-elif grep -q -e "Sanitizer" -e "runtime error" "$work/game.log"; then
-    fail "the game's output holds a sanitizer report"
-fi
-echo "tst_smoke: window shown on :$display, Ctrl+Q, exit code 0, no sanitizer report"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    if ((status == 124 || status == 137)); then
+        fail "the game did not quit on Ctrl+Q in the $front window and was ended after $((2 * limit))s"
+    elif ((status != 0)); then
+        fail "the game exited with $status after Ctrl+Q in the $front window"
+    elif grep -q -e "Sanitizer" -e "runtime error" "$work/game.log"; then
+        fail "the game's output holds a sanitizer report"
+    fi
+    echo "tst_smoke: window shown on :$display, Ctrl+Q in the $front window, exit code 0," \
+        "no sanitizer report"
+}
+
+quit_from main
+quit_from About
