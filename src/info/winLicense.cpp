@@ -3,12 +3,12 @@
 #include "info/LicenseText.h"
 #include "toolkit/Anchors.h"
 #include "toolkit/FindControl.h"
+#include "toolkit/TextArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -66,7 +66,7 @@ void winLicense::CreateControls()
 
 void winLicense::_CreateControls0()
 {
-    auto *text = new QTextEdit(this);
+    auto *text = new TextArea(this);
     text->setObjectName(QStringLiteral("txtLicense"));
     text->setStyleSheet(QLatin1String(kTextStyle));
     // Design sizes are points of the window's own coordinates, that is logical pixels.
@@ -75,8 +75,9 @@ void winLicense::_CreateControls0()
     text->setFont(textFont);
     text->setAcceptRichText(true);
     text->setReadOnly(false);
-    // The Tab key moves on instead of typing a tab.
-    text->setTabChangesFocus(true);
+    text->SetAllowTabs(false);
+    // Clicked into, never reached with Tab.
+    text->setFocusPolicy(Qt::ClickFocus);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -102,9 +103,9 @@ void winLicense::_CreateControls0()
     SetAnchors(ok, Qt::RightEdge | Qt::BottomEdge);
 }
 
-QTextEdit *winLicense::txtLicense() const
+TextArea *winLicense::txtLicense() const
 {
-    return FindControl<QTextEdit>(this, "txtLicense");
+    return FindControl<TextArea>(this, "txtLicense");
 }
 
 QPushButton *winLicense::btnOK() const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "toolkit/TextArea.h"
+
 #include <QWidget>
 
 class QPushButton;
-class QTextEdit;
 
 // The license-agreement window: the terms of use in an editable text area and an OK button
 // that closes the window. Only one is open at a time.
@@ -19,7 +20,7 @@ public:
     void _CreateControls0();
 
     // Controls, looked up by name on every call.
-    QTextEdit *txtLicense() const;
+    TextArea *txtLicense() const;
     QPushButton *btnOK() const;
 
     void btnOK_Pressed(QPushButton *button);

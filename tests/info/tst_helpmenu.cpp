@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <optional>

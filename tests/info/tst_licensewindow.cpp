@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -173,7 +172,7 @@ private slots:
     void requestWhileOpenKeepsEdits()
     {
         winLicense *window = shared::winLicense();
-        QTextEdit *text = window->txtLicense();
+        TextArea *text = window->txtLicense();
         text->moveCursor(QTextCursor::End);
         QTest::keyClicks(text, QStringLiteral(" edited"));
         text->moveCursor(QTextCursor::Start);
@@ -185,6 +184,30 @@ private slots:
         window->show();
         QCOMPARE(visibleLicenseWindows().size(), 1);
         QCOMPARE(window->txtLicense()->toPlainText(), edited);
+    }
+
+    // No control is a Tab stop: Tab never moves into the text, and once the text is clicked
+    // into, Tab and Shift+Tab type nothing there and the text keeps the focus.
+    void tabNeitherReachesNorTypesInTheText()
+    {
+        winLicense *window = shared::winLicense();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        TextArea *text = window->txtLicense();
+        const QString before = text->toPlainText();
+        QVERIFY(!text->hasFocus());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(!text->hasFocus());
+
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(400, 12));
+        QVERIFY(text->hasFocus());
+        QTest::keyClick(text, Qt::Key_Tab);
+        QTest::keyClick(text, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(text->toPlainText(), before);
+        QVERIFY(text->hasFocus());
+        // The keyboard still edits the text.
+        QTest::keyClicks(text, QStringLiteral("x"));
+        QCOMPARE(text->toPlainText().size(), before.size() + 1);
     }
 
     // OK closes the window for good; the next request builds a fresh one, whatever the old
