@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -307,4 +308,12 @@ void OwnerDrawnList::setSelection(const QRect &rect, QItemSelectionModel::Select
     // the second must not reach the owner as a fresh choice.
     if (isEnabled())
         QTreeWidget::setSelection(rect, command);
+}
+
+// Only the primary button chooses a row: a choice may commit at once, and a right or middle
+// click is never meant as one. A double-click chooses only through the press it starts with.
+void OwnerDrawnList::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QTreeWidget::mousePressEvent(event);
 }

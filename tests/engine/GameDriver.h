@@ -5,9 +5,9 @@
 
 #include "support/winMainProbe.h"
 
+#include "toolkit/FixedColors.h"
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/Random.h"
-#include "toolkit/FixedColors.h"
 #include "toolkit/Timer.h"
 
 #include <QCheckBox>
@@ -46,11 +46,16 @@ inline void clickHold(winMain *w, int die)
     QTest::mouseClick(holdBoxes(w)[die], Qt::LeftButton);
 }
 
-inline void clickRow(OwnerDrawnList *list, int row)
+inline void clickRow(OwnerDrawnList *list, int row, Qt::MouseButton button = Qt::LeftButton,
+                     bool twice = false)
 {
     QTreeWidgetItem *item = list->topLevelItem(row);
     list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const QPoint at = list->visualItemRect(item).center();
+    if (twice)
+        QTest::mouseDClick(list->viewport(), button, {}, at);
+    else
+        QTest::mouseClick(list->viewport(), button, {}, at);
 }
 
 inline void stepComputer(winMain *w)

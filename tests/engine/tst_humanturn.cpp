@@ -39,6 +39,8 @@ private slots:
     void rollDrawsOnlyForDiceNotHeld();
     void aFreeRowScoresAndPassesTheTurn_data();
     void aFreeRowScoresAndPassesTheTurn();
+    void onlyALeftClickChoosesARow_data();
+    void onlyALeftClickChoosesARow();
     void aSelectionFromCodeScoresExactlyOnce();
     void aUsedCategoryIsRefused_data();
     void aUsedCategoryIsRefused();
@@ -214,6 +216,50 @@ void HumanTurnTest::aFreeRowScoresAndPassesTheTurn()
     QCOMPARE(p.timerAction(), QStringLiteral("ComputerTurn"));
     QCOMPARE(window->tmrComputer()->Period(), 1000);
     QCOMPARE(window->tmrComputer()->RunMode(), int(Timer::Once));
+}
+
+// A choice commits at once and cannot be undone, so only the left button makes one; a right
+// or middle click, even doubled, leaves the turn exactly as it was.
+void HumanTurnTest::onlyALeftClickChoosesARow_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<bool>("scores");
+
+    QTest::newRow("left click") << int(Qt::LeftButton) << false << true;
+    QTest::newRow("right click") << int(Qt::RightButton) << false << false;
+    QTest::newRow("middle click") << int(Qt::MiddleButton) << false << false;
+    QTest::newRow("right double-click") << int(Qt::RightButton) << true << false;
+    QTest::newRow("middle double-click") << int(Qt::MiddleButton) << true << false;
+}
+
+void HumanTurnTest::onlyALeftClickChoosesARow()
+{
+    QFETCH(int, button);
+    QFETCH(bool, twice);
+    QFETCH(bool, scores);
+
+    winMainProbe p(window);
+    rollThreeTimes(window);
+    p.dice() = {3, 3, 3, 5, 5};
+    OwnerDrawnList *list = window->lstHumanScore();
+
+    clickRow(list, 10, Qt::MouseButton(button), twice);
+
+    QCOMPARE(p.humanScores()[10], scores ? 25 : -1);
+    QCOMPARE(list->CellTextAt(10, 1), scores ? QStringLiteral("25") : QString());
+    QCOMPARE(list->SelectedRowIndex(), -1);
+    QCOMPARE(p.isHumanTurn(), !scores);
+    if (scores)
+        return;
+    QVERIFY(list->isEnabled());
+    QCOMPARE(window->lblStatus()->text(), QStringLiteral("Select an available category to score."));
+    QCOMPARE(window->tmrComputer()->RunMode(), int(Timer::Off));
+
+    // Nothing was taken: the left click that follows chooses as usual.
+    clickRow(list, 10);
+    QCOMPARE(p.humanScores()[10], 25);
+    QVERIFY(!p.isHumanTurn());
 }
 
 // Setting the selection from code raises the same handler; the score must be entered once, and
