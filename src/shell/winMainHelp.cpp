@@ -13,36 +13,47 @@
 
 namespace {
 
-// Says which document could not be shown and why, without holding up the command.
+// Says which document could not be shown, why and where it was looked for, without holding up
+// the command.
 void tellDocumentFailed(QWidget *parent, const QString &document, const QString &fileName,
-                        const QString &reason)
+                        const QString &reason, const QString &path)
 {
     auto *message = new QMessageBox(
         QMessageBox::Warning, QStringLiteral("Help"),
         QStringLiteral("The %1 document (%2) cannot be shown.").arg(document, fileName),
         QMessageBox::Ok, parent);
     message->setObjectName(QStringLiteral("HelpDocumentMessage"));
-    message->setInformativeText(reason);
+    message->setInformativeText(reason + QStringLiteral(":\n") + QDir::toNativeSeparators(path));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
+}
+
+// Why the document cannot be handed to the system, or nothing when it can. The folder comes
+// first: one that cannot be searched hides whether the document is in it.
+QString whyNotReadable(const QFileInfo &docs, const QFileInfo &document)
+{
+    if (docs.exists() && !(docs.isDir() && docs.isExecutable()))
+        return QStringLiteral("It cannot be read, because the Docs folder beside the program "
+                              "cannot be read");
+    if (!document.exists())
+        return QStringLiteral("It is missing from the Docs folder beside the program");
+    if (!document.isFile() || !document.isReadable())
+        return QStringLiteral("It is in the Docs folder beside the program but cannot be read");
+    return {};
 }
 
 // Formed anew on every request, so a folder put back while the game runs is found.
 bool openHelpDocument(QWidget *parent, const QString &document, const QString &fileName)
 {
     const QDir executableFolder(QCoreApplication::applicationDirPath());
-    const QString path = executableFolder.filePath(QStringLiteral("Docs/") + fileName);
-    const QString shownPath = QDir::toNativeSeparators(path);
-    if (!QFileInfo::exists(path)) {
-        tellDocumentFailed(
-            parent, document, fileName,
-            QStringLiteral("It is missing from the Docs folder beside the program:\n%1")
-                .arg(shownPath));
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        tellDocumentFailed(
-            parent, document, fileName,
-            QStringLiteral("No program on this system could open it:\n%1").arg(shownPath));
-    }
+    const QFileInfo docs(executableFolder.filePath(QStringLiteral("Docs")));
+    const QFileInfo file(QDir(docs.filePath()).filePath(fileName));
+    QString reason = whyNotReadable(docs, file);
+    // Where an opener starts but finds no browser, the system alone decides what is shown.
+    if (reason.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(file.filePath())))
+        reason = QStringLiteral("No program on this system could open it");
+    if (!reason.isEmpty())
+        tellDocumentFailed(parent, document, fileName, reason, file.filePath());
     // The command itself was carried out, whatever became of the document.
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -37,6 +38,46 @@ QString besideExecutable(const QString &relativePath)
     return QDir(QCoreApplication::applicationDirPath()).filePath(relativePath);
 }
 
+// What a test does to the help documents beside the executable.
+enum class Change {
+    None,
+    Remove,
+    FolderInstead, // a folder of the same name where the file or folder was
+    FileInstead,   // an empty file of the same name where the file or folder was
+    Lock,          // no permissions at all
+};
+
+// Makes the change to the file or folder at path and returns what undoes it.
+std::function<void()> makeChange(Change change, const QString &path)
+{
+    const QString away = path + QStringLiteral(".away");
+    switch (change) {
+    case Change::None:
+        return [] {};
+    case Change::Lock: {
+        const QFile::Permissions permissions = QFile::permissions(path);
+        QFile::setPermissions(path, {});
+        return [=] { QFile::setPermissions(path, permissions); };
+    }
+    case Change::Remove:
+    case Change::FolderInstead:
+    case Change::FileInstead:
+        break;
+    }
+    QFile::rename(path, away);
+    if (change == Change::FolderInstead)
+        QDir().mkdir(path);
+    if (change == Change::FileInstead)
+        QFile(path).open(QIODevice::WriteOnly);
+    return [=] {
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+        QFile::rename(away, path);
+    };
+}
+
 QList<QMessageBox *> shownMessages()
 {
     QList<QMessageBox *> shown;
@@ -47,6 +88,8 @@ QList<QMessageBox *> shownMessages()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestHelpMenu : public QObject {
     Q_OBJECT
@@ -110,56 +153,68 @@ private slots:
         QVERIFY(shownMessages().isEmpty());
     }
 
-    // A document that is missing, or that no program opens, is named in a message window
-    // with the reason; the command still returns at once and reports itself handled.
+    // A document that is missing or cannot be read is never handed to the system; it, or one
+    // that no program opens, is named in a message window with the reason and the place it
+    // was looked for. The command still returns at once and reports itself handled.
     void failedDocumentIsTold_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("hidden"); // what is moved away for the row, if anything
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("changed"); // what the change is made to
         QTest::addColumn<QString>("reason");
-        const QString missing = QStringLiteral("missing from the Docs folder");
-        const QString unopened = QStringLiteral("No program");
-        QTest::newRow("rules, no Docs folder") << "HelpRules"
-                                               << "Rules"
-                                               << "rules.html"
-                                               << "Docs" << missing;
-        QTest::newRow("user guide, file gone") << "HelpUserGuide"
-                                               << "User Guide"
-                                               << "guide.html"
-                                               << "Docs/guide.html" << missing;
-        QTest::newRow("rules, nothing opens it") << "HelpRules"
-                                                 << "Rules"
-                                                 << "rules.html" << QString() << unopened;
-        QTest::newRow("user guide, nothing opens it") << "HelpUserGuide"
-                                                      << "User Guide"
-                                                      << "guide.html" << QString() << unopened;
+        const QString missing = QStringLiteral("It is missing from the Docs folder beside the "
+                                               "program");
+        const QString unreadable = QStringLiteral("It is in the Docs folder beside the program "
+                                                  "but cannot be read");
+        const QString folderUnreadable = QStringLiteral("It cannot be read, because the Docs "
+                                                        "folder beside the program cannot be read");
+        const QString unopened = QStringLiteral("No program on this system could open it");
+        const QString rules = QStringLiteral("The Rules document (rules.html) cannot be shown.");
+        const QString guide =
+            QStringLiteral("The User Guide document (guide.html) cannot be shown.");
+
+        QTest::newRow("rules, no Docs folder")
+            << "HelpRules" << rules << "rules.html" << Change::Remove << "Docs" << missing;
+        QTest::newRow("user guide, file gone") << "HelpUserGuide" << guide << "guide.html"
+                                               << Change::Remove << "Docs/guide.html" << missing;
+        QTest::newRow("rules, a folder in its place")
+            << "HelpRules" << rules << "rules.html" << Change::FolderInstead << "Docs/rules.html"
+            << unreadable;
+        QTest::newRow("user guide, Docs is a file")
+            << "HelpUserGuide" << guide << "guide.html" << Change::FileInstead << "Docs"
+            << folderUnreadable;
+        QTest::newRow("rules, no permission to read it")
+            << "HelpRules" << rules << "rules.html" << Change::Lock << "Docs/rules.html"
+            << unreadable;
+        QTest::newRow("user guide, no permission to enter Docs")
+            << "HelpUserGuide" << guide << "guide.html" << Change::Lock << "Docs"
+            << folderUnreadable;
+        QTest::newRow("rules, nothing opens it")
+            << "HelpRules" << rules << "rules.html" << Change::None << QString() << unopened;
+        QTest::newRow("user guide, nothing opens it")
+            << "HelpUserGuide" << guide << "guide.html" << Change::None << QString() << unopened;
     }
     void failedDocumentIsTold()
     {
         QFETCH(QString, item);
-        QFETCH(QString, document);
+        QFETCH(QString, headline);
         QFETCH(QString, file);
-        QFETCH(QString, hidden);
+        QFETCH(Change, change);
+        QFETCH(QString, changed);
         QFETCH(QString, reason);
-        // A missing document is never handed to the system; the catcher proves it. Only the
-        // offscreen platform is sure to have no program for one that is there.
-        std::optional<UrlCatcher> catcher;
-        if (!hidden.isEmpty())
-            catcher.emplace();
-        else if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        // Only the offscreen platform is sure to have no program for a document that is there.
+        if (change == Change::None && QGuiApplication::platformName() != "offscreen")
             QSKIP("needs a platform with no program for the address");
 
-        const QString hiddenPath = besideExecutable(hidden);
-        const QString awayPath = hiddenPath + QStringLiteral(".away");
-        if (!hidden.isEmpty())
-            QVERIFY(QFile::rename(hiddenPath, awayPath));
-        // Put back however the test ends.
-        auto restore = qScopeGuard([&] {
-            if (!hidden.isEmpty())
-                QFile::rename(awayPath, hiddenPath);
-        });
+        const QString path = besideExecutable(QStringLiteral("Docs/") + file);
+        const auto undo = qScopeGuard(makeChange(change, besideExecutable(changed)));
+        if (change == Change::Lock && QFile(path).open(QIODevice::ReadOnly))
+            QSKIP("file modes do not stop this user (root): the document is still readable");
+        std::optional<UrlCatcher> catcher;
+        if (change != Change::None)
+            catcher.emplace();
 
         winMain *window = shared::winMain();
         const auto handler = item == QLatin1String("HelpRules") ? &winMain::_HelpRules_Action
@@ -184,11 +239,9 @@ private slots:
         const QList<QMessageBox *> shown = shownMessages();
         QCOMPARE(shown.size(), 1);
         QPointer<QMessageBox> message = shown.first();
-        const QString said = message->text() + QLatin1Char('\n') + message->informativeText();
-        QVERIFY2(said.contains(document) && said.contains(file), qPrintable(said));
-        QVERIFY2(said.contains(reason), qPrintable(said));
-        const QString path = QDir::toNativeSeparators(besideExecutable("Docs/" + file));
-        QVERIFY2(said.contains(path), qPrintable(said));
+        QCOMPARE(message->text(), headline);
+        QCOMPARE(message->informativeText(),
+                 reason + QStringLiteral(":\n") + QDir::toNativeSeparators(path));
 
         QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
