@@ -1,48 +1,25 @@
 #pragma once
 
-// Small helpers shared by the board tests: pixel reads in widget points and a count of the
-// paints a widget receives.
+// Small helpers shared by the board tests: the pixel reads of tests/support, a colour test and a
+// count of the paints a widget receives.
 
-#include <QCoreApplication>
+#include "support/DiceFaces.h"
+#include "support/OnScreen.h"
+
 #include <QEvent>
-#include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
-#include <QWidget>
 
 namespace BoardTestKit {
 
-// The widget as it paints now, whatever repaints are pending.
-inline QImage Shot(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The colour of the pixel at the top-left of point (x, y), on any pixel ratio.
-inline QColor At(const QImage &image, int x, int y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
+using ::At;
+using ::IsDark;
+using ::Settle;
+using ::Shot;
 
 inline bool IsWhitish(const QColor &c)
 {
     return c.red() >= 235 && c.green() >= 235 && c.blue() >= 235;
-}
-
-inline bool IsDark(const QColor &c)
-{
-    return c.red() <= 60 && c.green() <= 60 && c.blue() <= 60;
-}
-
-// Lets every pending repaint happen.
-inline void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // Counts the paint events that reach one widget.

@@ -53,9 +53,21 @@ void chooseRow(winMain *window, int row)
                       list->visualItemRect(list->topLevelItem(row)).center());
 }
 
-QColor outlineOf(winMain *window, int die)
+enum class Way { PressDie, TickBox };
+
+void toggleHold(winMain *window, Way way, int die)
 {
-    return At(Shot(window->cnvDice()), 10 + 112 * die, 42);
+    if (way == Way::PressDie)
+        press(window, {DieLeft(die) + 37, 42});
+    else
+        QTest::mouseClick(holdBoxes(window)[die], Qt::LeftButton);
+}
+
+// The dice as the player sees them, against the game state.
+void verifyBoardShowsState(winMain *window)
+{
+    winMainProbe probe(window);
+    QCOMPARE(ReadDice(OnScreen(window->cnvDice())), DescribeDice(probe.dice(), probe.held()));
 }
 
 enum class Phase {
@@ -112,6 +124,7 @@ void enter(winMain *window, Phase phase)
 } // namespace
 
 Q_DECLARE_METATYPE(Phase)
+Q_DECLARE_METATYPE(Way)
 
 class TestClickToHold : public QObject {
     Q_OBJECT
@@ -119,7 +132,8 @@ class TestClickToHold : public QObject {
 private slots:
     void pressTogglesOnlyTheDieUnderIt_data();
     void pressTogglesOnlyTheDieUnderIt();
-    void pressTogglesOnceAndSecondPressReleases();
+    void holdTogglesOnceAndShowsOnScreen_data();
+    void holdTogglesOnceAndShowsOnScreen();
     void heldByPressKeepsItsValueOnTheNextRoll();
     void doubleClickIsTwoPresses();
     void pressChangesNothingWhileHoldingIsNotAllowed_data();
@@ -171,29 +185,38 @@ void TestClickToHold::pressTogglesOnlyTheDieUnderIt()
     QCOMPARE(ticks(window), before);
 }
 
-// The box's own handler runs for the tick and copies the same flag back: one toggle per press.
-void TestClickToHold::pressTogglesOnceAndSecondPressReleases()
+// A press on a die or a tick in its box holds it, and the next one releases it. The box's own
+// handler runs for a press and copies the same flag back: one toggle each time. The outline on
+// screen turns green at once and black again.
+void TestClickToHold::holdTogglesOnceAndShowsOnScreen_data()
 {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("die");
+    QTest::newRow("press on die 0") << Way::PressDie << 0;
+    QTest::newRow("press on die 2") << Way::PressDie << 2;
+    QTest::newRow("tick the box of die 2") << Way::TickBox << 2;
+    QTest::newRow("tick the box of die 4") << Way::TickBox << 4;
+}
+
+void TestClickToHold::holdTogglesOnceAndShowsOnScreen()
+{
+    QFETCH(Way, way);
+    QFETCH(int, die);
     winMain *window = winMainProbe::freshWindow();
     winMainProbe probe(window);
     roll(window, 2);
-    PaintCounter paints(window->cnvDice());
+    verifyBoardShowsState(window);
 
-    paints.Restart();
-    press(window, {271, 42});
-    QCOMPARE(probe.held(), (Holds{false, false, true, false, false}));
-    QVERIFY(window->chkHold3()->isChecked());
-    Settle();
-    QVERIFY(paints.count > 0);
-    QCOMPARE(outlineOf(window, 2), QColor(0, 192, 0));
-
-    paints.Restart();
-    press(window, {271, 42});
-    QCOMPARE(probe.held(), Holds{});
-    QVERIFY(!window->chkHold3()->isChecked());
-    Settle();
-    QVERIFY(paints.count > 0);
-    QCOMPARE(outlineOf(window, 2), QColor(0, 0, 0));
+    for (const bool held : {true, false}) {
+        toggleHold(window, way, die);
+        Holds expected{};
+        expected[die] = held;
+        QCOMPARE(probe.held(), expected);
+        QCOMPARE(ticks(window), expected);
+        verifyBoardShowsState(window);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestClickToHold::heldByPressKeepsItsValueOnTheNextRoll()
@@ -201,6 +224,7 @@ void TestClickToHold::heldByPressKeepsItsValueOnTheNextRoll()
     winMain *window = winMainProbe::freshWindow();
     winMainProbe probe(window);
     roll(window);
+    verifyBoardShowsState(window);
     const auto first = probe.dice();
     press(window, {47, 42});
     press(window, {495, 42});
@@ -209,7 +233,7 @@ void TestClickToHold::heldByPressKeepsItsValueOnTheNextRoll()
     QCOMPARE(probe.dice()[0], first[0]);
     QCOMPARE(probe.dice()[4], first[4]);
     QCOMPARE(probe.held(), (Holds{true, false, false, false, true}));
-    QCOMPARE(outlineOf(window, 0), QColor(0, 192, 0));
+    verifyBoardShowsState(window);
 }
 
 // A real double-click reaches the board as press, release, double-click, release; the

@@ -19,39 +19,24 @@ const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kHeldGreen(0, 192, 0);
 
-int dieLeft(int die)
-{
-    return 10 + 112 * die;
-}
-
 // One pixel on each edge of die's 74-point square, at the middle of the edge.
 QList<QPoint> outlinePoints(int die)
 {
-    const int l = dieLeft(die);
+    const int l = DieLeft(die);
     return {{l, 42}, {l + 37, 5}, {l + 73, 42}, {l + 37, 78}};
 }
 
 // The pixels right inside the outline (the face's rim) and right outside it.
 QList<QPoint> rimAndSurroundPoints(int die)
 {
-    const int l = dieLeft(die);
+    const int l = DieLeft(die);
     return {{l + 1, 42}, {l + 72, 42}, {l + 37, 6}, {l + 37, 77},
             {l - 1, 42}, {l + 74, 42}, {l + 37, 4}, {l + 37, 79}};
 }
 
 QImage faceOf(const QImage &board, int die)
 {
-    return board.copy(dieLeft(die) + 1, 6, 72, 72);
-}
-
-// The nine places where a pip can sit: columns left, middle, right; rows top, middle,
-// bottom. Half-point positions are taken at their lower whole point, so the pip's centre
-// lies there or one point further.
-QPoint pipPlace(int die, int column, int row)
-{
-    const int xs[] = {18, 37, 55};
-    const int ys[] = {23, 42, 60};
-    return {dieLeft(die) + xs[column], ys[row]};
+    return board.copy(DieLeft(die) + 1, 6, 72, 72);
 }
 
 // A 12-point pip around the place, as far as rounding allows: dark four points out along
@@ -101,7 +86,7 @@ void TestDiceBoard::newGameShowsFiveBlankFramedFaces()
             QCOMPARE(At(board, p.x(), p.y()), kWhite);
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row) {
-                const QPoint p = pipPlace(die, column, row);
+                const QPoint p = PipPlace(die, column, row);
                 QCOMPARE(At(board, p.x(), p.y()), kWhite);
             }
     }
@@ -136,7 +121,7 @@ void TestDiceBoard::backgroundIsWhiteAroundTheDiceAtAnySize()
             QVERIFY2(At(board, p.x(), p.y()) == kWhite,
                      qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
         for (int die = 0; die < 5; ++die)
-            QCOMPARE(At(board, dieLeft(die), 42), die % 2 ? kBlack : kHeldGreen);
+            QCOMPARE(At(board, DieLeft(die), 42), die % 2 ? kBlack : kHeldGreen);
     }
 }
 
@@ -201,7 +186,7 @@ void TestDiceBoard::pipsFollowTheValueOnEveryDie()
     for (int die = 0; die < 5; ++die) {
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
-                const QPoint p = pipPlace(die, column, row);
+                const QPoint p = PipPlace(die, column, row);
                 const QString problem =
                     rows[row][column] == u'o'
                         ? pipProblem(board, p)
