@@ -2,6 +2,7 @@
 // but only between the human's rolls; everywhere else a press changes nothing.
 
 #include "BoardTestKit.h"
+#include "support/ScreenChecks.h"
 #include "support/TestMain.h"
 #include "support/winMainProbe.h"
 
@@ -61,13 +62,6 @@ void toggleHold(winMain *window, Way way, int die)
         press(window, {DieLeft(die) + 37, 42});
     else
         QTest::mouseClick(holdBoxes(window)[die], Qt::LeftButton);
-}
-
-// The dice as the player sees them, against the game state.
-void verifyBoardShowsState(winMain *window)
-{
-    winMainProbe probe(window);
-    QCOMPARE(ReadDice(OnScreen(window->cnvDice())), DescribeDice(probe.dice(), probe.held()));
 }
 
 enum class Phase {
@@ -205,7 +199,7 @@ void TestClickToHold::holdTogglesOnceAndShowsOnScreen()
     winMain *window = winMainProbe::freshWindow();
     winMainProbe probe(window);
     roll(window, 2);
-    verifyBoardShowsState(window);
+    verifyDiceOnScreen(window);
 
     for (const bool held : {true, false}) {
         toggleHold(window, way, die);
@@ -213,7 +207,7 @@ void TestClickToHold::holdTogglesOnceAndShowsOnScreen()
         expected[die] = held;
         QCOMPARE(probe.held(), expected);
         QCOMPARE(ticks(window), expected);
-        verifyBoardShowsState(window);
+        verifyDiceOnScreen(window);
         if (QTest::currentTestFailed())
             return;
     }
@@ -224,7 +218,7 @@ void TestClickToHold::heldByPressKeepsItsValueOnTheNextRoll()
     winMain *window = winMainProbe::freshWindow();
     winMainProbe probe(window);
     roll(window);
-    verifyBoardShowsState(window);
+    verifyDiceOnScreen(window);
     const auto first = probe.dice();
     press(window, {47, 42});
     press(window, {495, 42});
@@ -233,7 +227,7 @@ void TestClickToHold::heldByPressKeepsItsValueOnTheNextRoll()
     QCOMPARE(probe.dice()[0], first[0]);
     QCOMPARE(probe.dice()[4], first[4]);
     QCOMPARE(probe.held(), (Holds{true, false, false, false, true}));
-    verifyBoardShowsState(window);
+    verifyDiceOnScreen(window);
 }
 
 // A real double-click reaches the board as press, release, double-click, release; the

@@ -1,7 +1,7 @@
 #pragma once
 
 // Plays the main window the way a person does (button, hold boxes, list rows) and steps the
-// computer's timer by hand, so no test ever waits on the clock.
+// computer's timer by hand, so that a test need not wait on the clock.
 
 #include "support/winMainProbe.h"
 

@@ -1,6 +1,7 @@
 // The computer's turn, one timer event at a time: which step comes next, how long the timer
-// waits for it, what the board and the status line show meanwhile.
+// waits for it, what the board, the status line and the computer's sheet show meanwhile.
 
+#include "support/ScreenChecks.h"
 #include "support/TestMain.h"
 
 #include "GameDriver.h"
@@ -15,6 +16,13 @@ Q_DECLARE_METATYPE(GameDriver::Dice)
 namespace {
 
 constexpr std::uint64_t kSeed = 777;
+
+// Lets the armed step run when the timer itself fires, on the clock.
+void waitForArmedStep(winMain *window)
+{
+    QSignalSpy fired(window->tmrComputer(), &Timer::Action);
+    QVERIFY(fired.wait(window->tmrComputer()->Period() + 1000));
+}
 
 } // namespace
 
@@ -73,7 +81,8 @@ void ComputerTurnTest::leaveComputerFree(const QList<int> &free)
 }
 
 // Three rolls with two hold decisions between them, each a step of its own armed for one second;
-// the score stays on show for two and a half before the turn goes back to the human.
+// the score stays on show for two and a half before the turn goes back to the human. The timer
+// runs each step on the clock, and the screen shows what each step did before the next one.
 void ComputerTurnTest::aTurnStepsThroughItsChain()
 {
     winMainProbe p(window);
@@ -93,11 +102,12 @@ void ComputerTurnTest::aTurnStepsThroughItsChain()
     QCOMPARE(window->tmrComputer()->RunMode(), int(Timer::Once));
     // The first roll rolls all five dice, whatever the human held last.
     std::array<bool, 5> held{};
+    verifyGameOnScreen(window);
 
     for (const Step &step : steps) {
         const Dice before = p.dice();
         Random ahead = draws;
-        stepComputer(window);
+        waitForArmedStep(window);
         if (step.rolls) {
             QCOMPARE(p.dice(), predictRoll(before, held, ahead));
             draws = ahead;
@@ -112,13 +122,14 @@ void ComputerTurnTest::aTurnStepsThroughItsChain()
         QCOMPARE(window->lblRollsLeftValue()->text(), QLatin1String(step.rollsLeft));
         QCOMPARE(window->lblStatus()->text(), QStringLiteral("Computer is rolling..."));
         verifyHumanLockedOut();
+        verifyGameOnScreen(window);
         if (QTest::currentTestFailed())
             return;
     }
 
     const QList<std::int64_t> sheetBefore = p.computerScores();
     const Dice finalDice = p.dice();
-    stepComputer(window);
+    waitForArmedStep(window);
     QCOMPARE(p.timerAction(), QStringLiteral("EndComputerTurn"));
     QCOMPARE(window->tmrComputer()->Period(), 2500);
     QCOMPARE(window->tmrComputer()->RunMode(), int(Timer::Once));
@@ -138,12 +149,16 @@ void ComputerTurnTest::aTurnStepsThroughItsChain()
     QCOMPARE(p.dice(), finalDice);
     QCOMPARE(p.held(), held);
     verifyHumanLockedOut();
+    verifyGameOnScreen(window);
+    if (QTest::currentTestFailed())
+        return;
 
-    stepComputer(window);
+    waitForArmedStep(window);
     verifyReadyToRoll(window);
     QCOMPARE(window->tmrComputer()->RunMode(), int(Timer::Off));
     QCOMPARE(p.timerAction(), QStringLiteral("EndComputerTurn"));
     QCOMPARE(p.dice(), finalDice);
+    verifyGameOnScreen(window);
 }
 
 // All five dice held after the first roll: the second and third roll still count down and take

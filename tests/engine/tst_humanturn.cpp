@@ -1,6 +1,7 @@
 // The human's turn driven through the real controls: the roll button, the hold boxes and the
 // rows of the human's score list.
 
+#include "support/ScreenChecks.h"
 #include "support/TestMain.h"
 
 #include "GameDriver.h"
@@ -442,11 +443,16 @@ void HumanTurnTest::newGameAfterGameOverStartsCleanWithoutRolling()
     QCOMPARE(window->btnRoll()->text(), QStringLiteral("New Game"));
     QVERIFY(window->btnRoll()->isEnabled());
     QVERIFY(TextColor(window->lblStatus()) != QColor(0, 0, 0));
+    // The finished game on screen: the computer's last dice and both full sheets.
+    verifyGameOnScreen(window);
+    QVERIFY(p.dice() != Dice{});
 
     Random continued = *window->mRand;
     pressRoll(window);
 
     verifyCleanGame(window);
+    // Blank dice and empty sheets on screen too.
+    verifyGameOnScreen(window);
     if (QTest::currentTestFailed())
         return;
     pressRoll(window);
