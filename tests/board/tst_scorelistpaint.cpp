@@ -9,6 +9,7 @@
 #include "toolkit/OwnerDrawnList.h"
 #include "toolkit/Timer.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -21,6 +22,7 @@ namespace {
 const QColor kHeadingGrey(210, 210, 210);
 const QColor kUpperTotalYellow(255, 255, 128);
 const QColor kGrandTotalGreen(128, 255, 128);
+const QColor kGrid(220, 220, 220);
 const QColor kUntouched(255, 0, 255);
 
 enum class Sheet { Human, Computer };
@@ -60,6 +62,25 @@ QList<QPoint> headingPoints(OwnerDrawnList *list, int column)
     const int left = header->sectionViewportPosition(column);
     const int right = left + header->sectionSize(column) - 1;
     return {{left + 1, header->height() / 2}, {right - 3, 2}};
+}
+
+// How many points of one colour run down from (x, y).
+int runDown(const QImage &image, int x, int y, const QColor &color)
+{
+    const int height = int(image.height() / image.devicePixelRatio());
+    int length = 0;
+    while (y + length < height && At(image, x, y + length) == color)
+        ++length;
+    return length;
+}
+
+// The first point at or below (x, y) that has the colour; the image's height if none.
+int firstDown(const QImage &image, int x, int y, const QColor &color)
+{
+    const int height = int(image.height() / image.devicePixelRatio());
+    while (y < height && At(image, x, y) != color)
+        ++y;
+    return y;
 }
 
 // The three handlers of either list, called as the list calls them.
@@ -119,6 +140,8 @@ class TestScoreListPaint : public QObject {
     Q_OBJECT
 
 private slots:
+    void headingAndRowsShareTheListOnScreen_data();
+    void headingAndRowsShareTheListOnScreen();
     void listShowsGreyHeadingsAndFilledTotalRows_data();
     void listShowsGreyHeadingsAndFilledTotalRows();
     void bothListsLookAlikeEnabledOrNot();
@@ -128,6 +151,50 @@ private slots:
     void everyCellAndHeadingStartsNotBold();
     void cellTextStartsAfterTheLeftPadding();
 };
+
+void TestScoreListPaint::headingAndRowsShareTheListOnScreen_data()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::newRow("human") << Sheet::Human;
+    QTest::newRow("computer") << Sheet::Computer;
+}
+
+// Measured on screen, down the left padding of the first column: the grey heading strip with
+// its grid line, then sixteen rows of one height down to the list's bottom edge. The heading
+// takes a row's share and what the division leaves, never less than a row: its bold text fits
+// it, in the design size wherever that fits.
+void TestScoreListPaint::headingAndRowsShareTheListOnScreen()
+{
+    QFETCH(Sheet, sheet);
+    winMain *window = winMainProbe::freshWindow();
+    OwnerDrawnList *list = listOf(window, sheet);
+    const QImage shown = OnScreen(list);
+    const int x = list->header()->geometry().left() + 1;
+
+    const int top = firstDown(shown, x, 0, kHeadingGrey);
+    const int strip = runDown(shown, x, top, kHeadingGrey) + 1;
+    QCOMPARE(At(shown, x, top + strip - 1), kGrid);
+    const int upperTop = firstDown(shown, x, top + strip, kUpperTotalYellow);
+    const int row = runDown(shown, x, upperTop, kUpperTotalYellow) + 1;
+    QCOMPARE(At(shown, x, upperTop + row - 1), kGrid);
+    const int grandTop = firstDown(shown, x, upperTop + row, kGrandTotalGreen);
+    QCOMPARE(runDown(shown, x, grandTop, kGrandTotalGreen) + 1, row);
+
+    // The rows end where the list's frame begins, as thick below as above.
+    QCOMPARE(upperTop, top + strip + 6 * row);
+    QCOMPARE(grandTop, top + strip + 15 * row);
+    QCOMPARE(grandTop + row, list->height() - top);
+
+    QVERIFY2(strip >= row && strip < 2 * row,
+             qPrintable(QStringLiteral("heading %1, rows %2").arg(strip).arg(row)));
+    QFont heading = list->HeadingFont();
+    heading.setBold(true);
+    QVERIFY(QFontMetrics(heading).height() <= strip);
+    QFont design = list->header()->font();
+    design.setBold(true);
+    if (QFontMetrics(design).height() <= strip)
+        QCOMPARE(QFontInfo(heading).pixelSize(), QFontInfo(design).pixelSize());
+}
 
 void TestScoreListPaint::listShowsGreyHeadingsAndFilledTotalRows_data()
 {
