@@ -136,6 +136,18 @@ bool isFilledWith(const QImage &cell, const QColor &color)
 
 Q_DECLARE_METATYPE(Sheet)
 
+namespace {
+
+// One row for each list.
+void bothSheets()
+{
+    QTest::addColumn<Sheet>("sheet");
+    QTest::newRow("human") << Sheet::Human;
+    QTest::newRow("computer") << Sheet::Computer;
+}
+
+} // namespace
+
 class TestScoreListPaint : public QObject {
     Q_OBJECT
 
@@ -154,9 +166,7 @@ private slots:
 
 void TestScoreListPaint::headingAndRowsShareTheListOnScreen_data()
 {
-    QTest::addColumn<Sheet>("sheet");
-    QTest::newRow("human") << Sheet::Human;
-    QTest::newRow("computer") << Sheet::Computer;
+    bothSheets();
 }
 
 // Measured on screen, down the left padding of the first column: the grey heading strip with
@@ -261,9 +271,7 @@ void TestScoreListPaint::bothListsLookAlikeEnabledOrNot()
 
 void TestScoreListPaint::handlersFillAndEmboldenOnlyTheTotalRows_data()
 {
-    QTest::addColumn<Sheet>("sheet");
-    QTest::newRow("human") << Sheet::Human;
-    QTest::newRow("computer") << Sheet::Computer;
+    bothSheets();
 }
 
 // Called directly on fresh contexts, row by row: the heading fills grey and asks for bold
@@ -307,9 +315,7 @@ void TestScoreListPaint::handlersFillAndEmboldenOnlyTheTotalRows()
 
 void TestScoreListPaint::everyCellAndHeadingStartsNotBold_data()
 {
-    QTest::addColumn<Sheet>("sheet");
-    QTest::newRow("human") << Sheet::Human;
-    QTest::newRow("computer") << Sheet::Computer;
+    bothSheets();
 }
 
 // Through the list's own painting: the bold that a total row or a heading switches on must
