@@ -4,11 +4,11 @@
 // never asked for a repaint still looks right in it; the window's backing store keeps what was
 // last painted there, and only a real repaint changes it.
 
-#include <QBackingStore>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 // Lets every pending repaint happen.
@@ -28,20 +28,16 @@ inline QColor At(const QImage &image, int x, int y)
 }
 
 // The widget as its window last painted it, in the widget's own points, once pending events
-// have run. Nothing is painted for the purpose. A new window paints everything when it is first
+// have run. Nothing is painted for the purpose: on the offscreen platform the screen's grab of a
+// window is a copy of its backing store. A new window paints everything when it is first
 // exposed, which happens here at the latest: look once before the change under test, or that
 // first picture shows the change whether or not it asked for a repaint.
 inline QImage OnScreen(QWidget *widget)
 {
     Settle();
     QWidget *window = widget->window();
-    // The window's backing store is what the screen shows. QScreen::grabWindow() copies the same
-    // on the offscreen platform, but only the window's size in pixels, too little above ratio 1.
-    const QPaintDevice *store = window->backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image)
-        return {};
-    const QImage &shown = *static_cast<const QImage *>(store);
-    const qreal ratio = shown.devicePixelRatio();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const qreal ratio = window->devicePixelRatio();
     const QRectF area(widget->mapTo(window, QPoint(0, 0)), widget->size());
     QImage image = shown.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toRect())
                        .convertToFormat(QImage::Format_RGB32);
