@@ -30,7 +30,7 @@ void tellDocumentFailed(QWidget *parent, const QString &document, const QString 
 
 // Why the document cannot be handed to the system, or nothing when it can. The folder comes
 // first: one that cannot be searched hides whether the document is in it.
-QString whyNotReadable(const QFileInfo &docs, const QFileInfo &document)
+QString whyNotShown(const QFileInfo &docs, const QFileInfo &document)
 {
     if (docs.exists() && !(docs.isDir() && docs.isExecutable()))
         return QStringLiteral("It cannot be read, because the Docs folder beside the program "
@@ -48,7 +48,7 @@ bool openHelpDocument(QWidget *parent, const QString &document, const QString &f
     const QDir executableFolder(QCoreApplication::applicationDirPath());
     const QFileInfo docs(executableFolder.filePath(QStringLiteral("Docs")));
     const QFileInfo file(QDir(docs.filePath()).filePath(fileName));
-    QString reason = whyNotReadable(docs, file);
+    QString reason = whyNotShown(docs, file);
     // Where an opener starts but finds no browser, the system alone decides what is shown.
     if (reason.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(file.filePath())))
         reason = QStringLiteral("No program on this system could open it");
